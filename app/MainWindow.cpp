@@ -1,0 +1,499 @@
+#include "app/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "acquisition/DownloadAuditDialog.h"
+#include "acquisition/SelectLockDialog.h"
+#include "app/AppPaths.h"
+#include "audit/ColumnAlignedLayout.h"
+#include "audit/ConfigTexts.h"
+#include "audit/EventDecoding.h"
+#include "audit/EventFilters.h"
+#include "audit/EventTexts.h"
+#include "audit/QCheckList.h"
+#include "device/SerialLink.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <cstring>
+#include <QSettings>
+
+namespace {
+const char *const ApplicationVersion = "1.0.4.1";
+
+// Values of the "Language" setting, in the order of the language menu.
+struct Language
+{
+    const char *name;
+    const char *icon;
+    const char *code;
+    int value;
+};
+const Language Languages[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Italian"), ":/Resources/Italy.png", "it", 0},
+    {QT_TRANSLATE_NOOP("MainWindow", "English"), ":/Resources/United Kingdom.png", "en", 1},
+    {QT_TRANSLATE_NOOP("MainWindow", "German"), ":/Resources/Germany.png", "de", 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "French"), ":/Resources/France.png", "fr", 3},
+    {QT_TRANSLATE_NOOP("MainWindow", "Dutch"), ":/Resources/Netherlands.png", "nl", 4},
+    {QT_TRANSLATE_NOOP("MainWindow", "Spanish"), ":/Resources/Spain.png", "es", 2},
+};
+}  // namespace
+
+MainWindow::MainWindow(QWidget *parent, PortSource ports)
+    : QMainWindow(parent),
+      ui(new Ui::MainWindow),
+      dateFilter(new QCheckList(this)),
+      userFilter(new QCheckList(this)),
+      eventFilter(new QCheckList(this)),
+      filterSpacer(new QWidget(this)),
+      portSource(ports ? std::move(ports) : PortSource(EnumPorts))
+{
+    ui->setupUi(this);
+
+    settingsPath = AppPaths::settingsPath();
+    {
+        QSettings settings(settingsPath, QSettings::IniFormat);
+        restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray());
+        restoreState(settings.value(QStringLiteral("mainWindowState")).toByteArray(), 0);
+    }
+
+    filtersBuilt = false;
+    portList = portSource();
+    SetupWidgets();
+    resetBuffers();
+
+    networkManager = new QNetworkAccessManager(this);
+    connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
+
+    applicationTitle = QStringLiteral("Brevant Harlen Audit");
+    setPlainTitle();
+}
+
+MainWindow::~MainWindow()
+{
+    delete exportMenu;
+    delete dallasMenu;
+    delete downloadMenu;
+    delete languageMenu;
+    delete ui;
+}
+
+void MainWindow::setPlainTitle()
+{
+    setWindowTitle(applicationTitle + QLatin1Char(' ') + QLatin1String(ApplicationVersion));
+}
+
+void MainWindow::SetupWidgets()
+{
+    const int language = QSettings(settingsPath, QSettings::IniFormat).value(QStringLiteral("Language"), 1).toInt();
+    applyLanguage(language);
+    ui->tabWidget->setCurrentWidget(ui->tab);
+    ui->comboBox->addItems(portList);
+    ui->tableWidgetT2->hide();
+    ui->label_13->hide();
+    ui->tableWidgetT3->hide();
+    ui->label_15->hide();
+}
+
+void MainWindow::applyLanguage(int value)
+{
+    switch (value) {
+    case 0: onLangIt(); break;
+    case 2: onLangEs(); break;
+    case 3: onLangFr(); break;
+    case 4: onLangNl(); break;
+    case 5: onLangDe(); break;
+    default: onLangEn(); break;
+    }
+}
+
+void MainWindow::SetupMenu()
+{
+    // The menus are rebuilt on every language change: drop the previous ones first.
+    delete exportMenu;
+    delete dallasMenu;
+    delete downloadMenu;
+    delete languageMenu;
+    qDeleteAll(menuActions);
+    menuActions.clear();
+    languageActions.clear();
+
+    auto addAction = [this](QMenu *menu, const QString &text, const char *icon, void (MainWindow::*slot)()) {
+        auto *action = new QAction(text, this);
+        if (icon)
+            action->setIcon(QIcon(QString::fromLatin1(icon)));
+        connect(action, &QAction::triggered, this, slot);
+        menu->addAction(action);
+        menuActions << action;
+        return action;
+    };
+
+    exportMenu = new QMenu;
+    addAction(exportMenu, tr("Export to Pdf"), ":/Resources/if_pdf_272705.png", &MainWindow::onExportPdf);
+    addAction(exportMenu, tr("Export to Excel"), ":/Resources/if_excel_272703.png", &MainWindow::onExportXlsx);
+    ui->buttonExport->setMenu(exportMenu);
+
+    dallasMenu = new QMenu;
+    addAction(dallasMenu, QStringLiteral("Tolvik"), nullptr, &MainWindow::onTolvikAudit);
+    addAction(dallasMenu, QStringLiteral("Ambrel"), nullptr, &MainWindow::onAmbrelAudit);
+    ui->buttonWriteDallas->setMenu(dallasMenu);
+
+    downloadMenu = new QMenu;
+    addAction(downloadMenu, tr("Ambrel (2 users) Audit"), nullptr, &MainWindow::onAmbrel2AuditDl);
+    addAction(downloadMenu, tr("Ambrel Audit"), nullptr, &MainWindow::onAmbrelAuditDl);
+    addAction(downloadMenu, tr("Tolvik Audit"), nullptr, &MainWindow::onTolvikAuditDl);
+    addAction(downloadMenu, tr("Corvane Audit"), nullptr, &MainWindow::onCorvaneAuditDl);
+    addAction(downloadMenu, tr("Time Lock - DST"), nullptr, &MainWindow::onTimeLock);
+    ui->btnDownlad->setMenu(downloadMenu);
+
+    languageMenu = new QMenu;
+    void (MainWindow::*const languageSlots[])() = {&MainWindow::onLangIt, &MainWindow::onLangEn, &MainWindow::onLangDe,
+                                                  &MainWindow::onLangFr, &MainWindow::onLangNl, &MainWindow::onLangEs};
+    for (int i = 0; i < 6; ++i) {
+        QAction *action = addAction(languageMenu, tr(Languages[i].name), Languages[i].icon, languageSlots[i]);
+        action->setCheckable(true);
+        action->setChecked(Languages[i].code == currentLanguage);
+        languageActions << action;
+    }
+    ui->btnLanguage->setMenu(languageMenu);
+}
+
+void MainWindow::loadLanguage(const QString &code)
+{
+    if (code == currentLanguage)
+        return;
+    currentLanguage = code;
+    QLocale::setDefault(QLocale(code));
+    auto switchTranslator = [](QTranslator &translator, const QString &fileName) {
+        qApp->removeTranslator(&translator);
+        if (translator.load(fileName, AppPaths::applicationDir()))
+            qApp->installTranslator(&translator);
+    };
+    switchTranslator(appTranslator, QStringLiteral("audit_%1.qm").arg(code));
+    switchTranslator(qtTranslator, QStringLiteral("qt_%1.qm").arg(code));
+}
+
+void MainWindow::switchLanguage(int index)
+{
+    const Language &language = Languages[index];
+    loadLanguage(QString::fromLatin1(language.code));
+
+    // Re-applying the form's texts would drop the version and file name from the title.
+    const QString title = windowTitle();
+    ui->retranslateUi(this);
+    if (!title.isEmpty())
+        setWindowTitle(title);
+
+    SetupTable();
+    SetupMenu();
+    for (int i = 0; i < languageActions.size(); ++i)
+        languageActions[i]->setChecked(i == index);
+    QSettings(settingsPath, QSettings::IniFormat).setValue(QStringLiteral("Language"), language.value);
+}
+
+void MainWindow::onLangIt() { switchLanguage(0); }
+void MainWindow::onLangEn() { switchLanguage(1); }
+void MainWindow::onLangDe() { switchLanguage(2); }
+void MainWindow::onLangFr() { switchLanguage(3); }
+void MainWindow::onLangNl() { switchLanguage(4); }
+void MainWindow::onLangEs() { switchLanguage(5); }
+
+void MainWindow::on_buttonRefresh_clicked()
+{
+    portList = portSource();
+    ui->comboBox->clear();
+    ui->comboBox->addItems(portList);
+}
+
+bool MainWindow::refreshAndCheckInterfaces()
+{
+    on_buttonRefresh_clicked();
+    if (!portList.isEmpty())
+        return true;
+    QMessageBox::critical(this, applicationTitle, tr("Unable to find any USB interface"));
+    return false;
+}
+
+QString MainWindow::selectedPortName() const
+{
+    const int index = ui->comboBox->currentIndex();
+    return index >= 0 && index < portList.size() ? portList.at(index) : QString();
+}
+
+void MainWindow::prepareDialog(QDialog *dialog) const
+{
+    dialog->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setWindowIcon(windowIcon());
+}
+
+void MainWindow::on_buttonNew_clicked()
+{
+    ResetContent();
+}
+
+void MainWindow::ResetContent()
+{
+    setPlainTitle();
+    for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
+                                ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
+        table->setRowCount(0);
+    ui->tabWidget->setCurrentWidget(ui->tab);
+    for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate, ui->labelKeypadDescription,
+                          ui->labelLockName, ui->labelLockVersion, ui->labelLockSN, ui->labelTD, ui->labelOW,
+                          ui->labelDlDate})
+        label->clear();
+    resetAudit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
+    settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::downloadFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+}
+
+// ---- audit download --------------------------------------------------------------------------
+
+void MainWindow::onCorvaneAuditDl() { DownloadAudit(0); }
+void MainWindow::onTolvikAuditDl() { DownloadAudit(1); }
+void MainWindow::onAmbrelAuditDl() { DownloadAudit(2); }
+void MainWindow::onAmbrel2AuditDl() { DownloadAudit(3); }
+
+void MainWindow::DownloadAudit(int family)
+{
+    if (!refreshAndCheckInterfaces())
+        return;
+    std::memset(keyImage, 0, sizeof keyImage);
+    ResetContent();
+    directAudit = true;
+
+    int count = 0;
+    int device = 0;
+    SelectLockDialog select(this, &count, &device, family);
+    prepareDialog(&select);
+    if (select.exec() != QDialog::Accepted)
+        return;
+
+    DownloadAuditDialog download(this, selectedPortName(), eventBuffer, configBuffer, device, count, family);
+    prepareDialog(&download);
+    if (download.exec() != QDialog::Accepted)
+        return;
+
+    ParseConfig();
+    ParseEvents(device);
+    MergeEvents();
+    FilterEvents();
+    ParseListView();
+}
+
+// ---- decoding chain --------------------------------------------------------------------------
+
+void MainWindow::ParseConfig()
+{
+    EventDecoding::decodeConfigBuffer(configBuffer, config, userStatus);
+    SetConfig();
+}
+
+void MainWindow::ParseEvents(int device)
+{
+    keypadEvents.clear();
+    lockEvents = EventDecoding::decodeEventBuffer(eventBuffer, sizeof eventBuffer, quint8(device));
+}
+
+void MainWindow::MergeEvents()
+{
+    events = EventDecoding::mergeEvents(lockEvents, keypadEvents);
+}
+
+void MainWindow::FilterEvents()
+{
+    EventDecoding::resolveDynamicUsers(events);
+}
+
+// ---- events table, configuration tab and filter bar ------------------------------------------
+
+void MainWindow::SetupTable()
+{
+    QTableWidget *table = ui->tableWidget;
+    table->setColumnCount(EventTexts::ColumnCount);
+    table->setHorizontalHeaderLabels({tr("#"), tr("Device"), tr("Date"), tr("User"), tr("Event")});
+    const int widths[] = {40, 150, 150, 150, 545};
+    for (int column = 0; column < EventTexts::ColumnCount; ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->horizontalHeader()->setStretchLastSection(true);
+
+    auto setColumns = [](QTableWidget *t, const QStringList &headers, std::initializer_list<int> columnWidths) {
+        t->setColumnCount(headers.size());
+        t->setHorizontalHeaderLabels(headers);
+        int column = 0;
+        for (int width : columnWidths)
+            t->setColumnWidth(column++, width);
+        t->horizontalHeader()->setStretchLastSection(false);
+    };
+    setColumns(ui->tableWidget_2, {tr("User"), tr("Status")}, {120, 120});
+    setColumns(ui->tableWidgetCl, {tr("Closing time"), tr("Opening time")}, {145, 145});
+    setColumns(ui->tableWidgetOp, {tr("Opening time"), tr("Closing time")}, {145, 145});
+    setColumns(ui->tableWidgetDst, {tr("Start date"), tr("End date")}, {145, 145});
+    for (QTableWidget *weekly : {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3})
+        setColumns(weekly, {tr("Day"), tr("Opening time"), tr("Closing time")}, {100, 95, 95});
+
+    if (table->rowCount() > 0) {
+        ParseListView();
+        SetConfig();
+    }
+    BuildFilterBar();
+}
+
+void MainWindow::ParseListView()
+{
+    QTableWidget *table = ui->tableWidget;
+    const QVector<EventTexts::EventRowTexts> rows = EventTexts::buildRows(events);
+
+    // One fill without per-row repaints or resizing: a full audit has thousands of rows.
+    table->setUpdatesEnabled(false);
+    table->setSortingEnabled(false);
+    table->setRowCount(0);
+    table->setRowCount(rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < EventTexts::ColumnCount; ++column)
+            table->setItem(row, column, new QTableWidgetItem(rows[row].column(column)));
+    table->setUpdatesEnabled(true);
+
+    PopulateFilters();
+}
+
+void MainWindow::PopulateFilters()
+{
+    EventFilters::FilterChoices choices;
+    const QTableWidget *table = ui->tableWidget;
+    auto cell = [table](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    for (int row = 0; row < table->rowCount(); ++row)
+        choices.addRow(cell(row, EventTexts::ColumnDate), cell(row, EventTexts::ColumnUser),
+                       cell(row, EventTexts::ColumnEvent));
+
+    const QPair<QCheckList *, const QStringList *> lists[] = {
+        {dateFilter, &choices.dates()}, {userFilter, &choices.users()}, {eventFilter, &choices.events()}};
+    for (const auto &list : lists) {
+        list.first->clear();
+        for (const QString &label : *list.second)
+            list.first->appendItem(label, false, Qt::Unchecked);
+    }
+}
+
+void MainWindow::onSetFilter()
+{
+    const EventFilters::FilterSelection selection(checkedLabels(*dateFilter), checkedLabels(*userFilter),
+                                                  checkedLabels(*eventFilter));
+    QTableWidget *table = ui->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        auto text = [table, row](int column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            return item ? item->text() : QString();
+        };
+        table->setRowHidden(row, !selection.matches(text(EventTexts::ColumnDate), text(EventTexts::ColumnUser),
+                                                    text(EventTexts::ColumnEvent)));
+    }
+}
+
+void MainWindow::onResetFilter()
+{
+    for (QCheckList *list : {dateFilter, userFilter, eventFilter})
+        for (int row = 0; row < list->model->rowCount(); ++row)
+            list->model->item(row)->setCheckState(Qt::Unchecked);
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row)
+        ui->tableWidget->setRowHidden(row, false);
+}
+
+void MainWindow::BuildFilterBar()
+{
+    if (filtersBuilt) {
+        delete filterLayout;  // with the button layout inside it
+        delete resetButton;
+        delete setButton;
+    }
+    setButton = new QPushButton(tr("Set"), ui->widget);
+    resetButton = new QPushButton(tr("Reset"), ui->widget);
+    connect(setButton, &QPushButton::clicked, this, &MainWindow::onSetFilter);
+    connect(resetButton, &QPushButton::clicked, this, &MainWindow::onResetFilter);
+
+    filterButtonsLayout = new QHBoxLayout;
+    filterButtonsLayout->setContentsMargins(0, 0, 0, 0);
+    filterButtonsLayout->addWidget(setButton);
+    filterButtonsLayout->addWidget(resetButton);
+
+    filterLayout = new ColumnAlignedLayout;
+    filterLayout->setContentsMargins(0, 0, 0, 0);
+    filterLayout->addWidget(filterSpacer);
+    filterLayout->addLayout(filterButtonsLayout);
+    filterLayout->addWidget(dateFilter);
+    filterLayout->addWidget(userFilter);
+    filterLayout->addWidget(eventFilter);
+    ui->widget->setLayout(filterLayout);
+    filterLayout->headerView = ui->tableWidget->horizontalHeader();
+
+    if (!filtersBuilt) {
+        connect(ui->tableWidget->horizontalHeader(), &QHeaderView::sectionResized, this,
+                &MainWindow::invalidateAlignedLayout);
+        connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                &MainWindow::invalidateAlignedLayout);
+    }
+    filtersBuilt = true;
+}
+
+void MainWindow::invalidateAlignedLayout()
+{
+    if (filterLayout)
+        filterLayout->invalidate();
+}
+
+void MainWindow::SetConfig()
+{
+    ui->labelDlDate->setText(ConfigTexts::downloadDateCaption(config.downloadDate));
+    ui->labelKeypadName->setText(config.keypadName);
+    ui->labelKeypadVersion->setText(config.keypadVersion);
+    ui->labelKeypadDate->setText(config.keypadDate);
+    ui->labelKeypadDescription->setText(config.keypadDescription);
+    ui->labelLockName->setText(config.lockName);
+    ui->labelLockVersion->setText(config.lockVersion);
+    ui->labelLockSN->setText(config.lockSN);
+    ui->labelTD->setText(config.timeDelay);
+    ui->labelOW->setText(config.openWindow);
+
+    const QVector<ConfigTexts::UserRow> rows = ConfigTexts::userRows(userStatus);
+    QTableWidget *users = ui->tableWidget_2;
+    users->setRowCount(0);
+    users->setRowCount(rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        users->setItem(row, 0, new QTableWidgetItem(rows[row].name));
+        users->setItem(row, 1, new QTableWidgetItem(rows[row].status));
+    }
+}
+
+// ---- operations that arrive with later work ---------------------------------------------------
+
+void MainWindow::onExportPdf() {}
+void MainWindow::onExportXlsx() {}
+void MainWindow::on_buttonAbout_clicked() {}
+void MainWindow::onTolvikAudit() {}
+void MainWindow::onAmbrelAudit() {}
+void MainWindow::onTimeLock() {}
+void MainWindow::on_toolButton_2_clicked() {}
+void MainWindow::on_btnSettings_clicked() {}
+void MainWindow::on_buttonSave_clicked() {}
+void MainWindow::on_buttonOpen_clicked() {}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "audit/AuditState.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTranslator>
+#include <functional>
+
+class ColumnAlignedLayout;
+class QAction;
+class QCheckList;
+class QHBoxLayout;
+class QMenu;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+namespace Ui { class MainWindow; }
+
+// The application's one window. It owns the audit on screen (the raw buffers, the decoded
+// configuration and the event lists it inherits from AuditState), the interface list and the
+// menus, and starts every operation. The decoding, texts and device work live in the
+// subsystem folders; this class holds the state and fills the widgets.
+class MainWindow : public QMainWindow, public AuditState
+{
+    Q_OBJECT
+
+public:
+    using PortSource = std::function<QStringList()>;
+
+    // `ports` lists the interfaces; by default the serial ports of this computer (EnumPorts).
+    explicit MainWindow(QWidget *parent = nullptr, PortSource ports = {});
+    ~MainWindow() override;
+
+    const QStringList &interfaceList() const { return portList; }
+
+    void SetupWidgets();
+    void SetupMenu();
+    void ResetContent();
+    void SetupTable();
+    void loadLanguage(const QString &code);
+
+    // Decoding chain of an audit, in the order it runs.
+    void ParseConfig();
+    void ParseEvents(int device);
+    void MergeEvents();
+    void FilterEvents();
+    void ParseListView();
+    void PopulateFilters();
+    void SetConfig();
+
+public slots:
+    void onExportPdf();
+    void onExportXlsx();
+    void onLangIt();
+    void onLangEn();
+    void onLangEs();
+    void onLangFr();
+    void onLangNl();
+    void onLangDe();
+    void on_buttonRefresh_clicked();
+    void on_buttonAbout_clicked();
+    void on_buttonNew_clicked();
+    void onTolvikAudit();
+    void onAmbrelAudit();
+    void onAmbrel2AuditDl();
+    void onAmbrelAuditDl();
+    void onTolvikAuditDl();
+    void onCorvaneAuditDl();
+    void onTimeLock();
+    void on_toolButton_2_clicked();
+    void on_btnSettings_clicked();
+    void on_buttonSave_clicked();
+    void on_buttonOpen_clicked();
+    void downloadFinished(QNetworkReply *reply);
+    void invalidateAlignedLayout();
+    void onSetFilter();
+    void onResetFilter();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyLanguage(int value);
+    void switchLanguage(int index);  // index in the language menu
+    void DownloadAudit(int family);
+    void BuildFilterBar();
+    bool refreshAndCheckInterfaces();
+    QString selectedPortName() const;
+    void prepareDialog(QDialog *dialog) const;
+    void setPlainTitle();
+
+    Ui::MainWindow *ui;
+
+    QMenu *exportMenu = nullptr;
+    QMenu *dallasMenu = nullptr;
+    QMenu *downloadMenu = nullptr;
+    QMenu *languageMenu = nullptr;
+    QList<QAction *> menuActions;         // every action of the four menus
+    QList<QAction *> languageActions;     // Italian, English, German, French, Dutch, Spanish
+
+    QStringList portList;
+    QString currentLanguage;
+    QTranslator appTranslator;
+    QTranslator qtTranslator;
+    QString settingsPath;
+
+    QCheckList *dateFilter;
+    QCheckList *userFilter;
+    QCheckList *eventFilter;
+    QWidget *filterSpacer;
+    QHBoxLayout *filterButtonsLayout = nullptr;
+    QPushButton *setButton = nullptr;
+    QPushButton *resetButton = nullptr;
+    ColumnAlignedLayout *filterLayout = nullptr;
+    bool filtersBuilt = false;
+
+    QNetworkAccessManager *networkManager = nullptr;
+    QString applicationTitle;
+    PortSource portSource;
+};
