@@ -1,0 +1,116 @@
+#include "testsupport/SimulatorProcess.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+
+SimulatorProcess::SimulatorProcess()
+{
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+}
+
+SimulatorProcess::~SimulatorProcess()
+{
+    stop();
+}
+
+QString SimulatorProcess::program()
+{
+#ifdef BHA_SIMULATOR
+    return QStringLiteral(BHA_SIMULATOR);
+#else
+    return QString();
+#endif
+}
+
+bool SimulatorProcess::available()
+{
+    const QString path = program();
+    return !path.isEmpty() && QFileInfo(path).isExecutable();
+}
+
+QString SimulatorProcess::logPath() const
+{
+    return dir.filePath(QStringLiteral("bhsim.log"));
+}
+
+QString SimulatorProcess::scenarioPath() const
+{
+    return dir.filePath(QStringLiteral("scenario.txt"));
+}
+
+bool SimulatorProcess::start(const QByteArray &scenario, const QStringList &extraArguments, int timeoutMs)
+{
+    stop();
+    slave.clear();
+    error.clear();
+    if (!available()) {
+        error = QStringLiteral("simulator not built");
+        return false;
+    }
+    if (!dir.isValid()) {
+        error = QStringLiteral("no temporary directory");
+        return false;
+    }
+    QFile file(scenarioPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(scenario) != scenario.size()) {
+        error = QStringLiteral("cannot write the scenario file");
+        return false;
+    }
+    file.close();
+    QFile::remove(logPath());
+
+    QStringList arguments{QStringLiteral("--scenario"), scenarioPath(), QStringLiteral("--no-line-rate"),
+                          QStringLiteral("--log"), logPath()};
+    arguments << extraArguments;
+    process.start(program(), arguments);
+    if (!process.waitForStarted(timeoutMs)) {
+        error = process.errorString();
+        return false;
+    }
+
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!process.canReadLine()) {
+        if (process.state() != QProcess::Running || deadline.hasExpired()
+            || !process.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
+            if (!process.canReadLine()) {
+                error = QStringLiteral("no slave path from the simulator: ")
+                        + QString::fromLocal8Bit(process.readAllStandardError());
+                stop();
+                return false;
+            }
+        }
+    }
+    slave = QString::fromLocal8Bit(process.readLine()).trimmed();
+    return !slave.isEmpty();
+}
+
+void SimulatorProcess::stop(int timeoutMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(timeoutMs);
+    }
+}
+
+bool SimulatorProcess::isRunning() const
+{
+    return process.state() == QProcess::Running;
+}
+
+QStringList SimulatorProcess::logLines() const
+{
+    QFile file(logPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
