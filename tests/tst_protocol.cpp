@@ -5,6 +5,7 @@
 
 #include <QSerialPort>
 #include <QSet>
+#include <cstring>
 #include <QtTest>
 #include <functional>
 
@@ -28,6 +29,55 @@ QByteArray toBytes(const unsigned char *buf, int len)
 
 const unsigned char SessionKey[4] = {0x11, 0x22, 0x33, 0x44};
 
+const QByteArray KeypadIdent("CORVANE-KPD200-v4.02-15/03/21-AB");
+
+QByteArray keypadScenario(const QByteArray &faults = {})
+{
+    return "family corvane\nkeypad version 24\nkeypad ident " + KeypadIdent + "\n" + faults;
+}
+
+// Log lines of the simulator split into fields: time, mode, kind, text.
+QList<QStringList> logFields(const SimulatorProcess &sim)
+{
+    QList<QStringList> out;
+    const QStringList lines = sim.logLines();
+    for (const QString &line : lines)
+        out << line.split(QLatin1Char(' '));
+    return out;
+}
+
+QString lastSpeed(const SimulatorProcess &sim)
+{
+    QString speed;
+    const auto lines = logFields(sim);
+    for (const QStringList &f : lines) {
+        if (f.size() >= 4 && f.at(2) == QLatin1String("speed"))
+            speed = f.at(3);
+    }
+    return speed;
+}
+
+// The modes in which the simulator received cipher requests (interface frames with
+// command 0x03 or 0x02 in byte 1).
+QStringList cipherRequestModes(const SimulatorProcess &sim)
+{
+    QStringList modes;
+    const auto lines = logFields(sim);
+    for (const QStringList &f : lines) {
+        if (f.size() >= 5 && f.at(2) == QLatin1String("rx") && (f.at(4) == "03" || f.at(4) == "02")
+            && f.at(3) != QLatin1String("7E"))
+            modes << f.at(1);
+    }
+    return modes;
+}
+
+#define REQUIRE_SIMULATOR(sim, scenario)                                               \
+    do {                                                                              \
+        if (!SimulatorProcess::available())                                          \
+            QSKIP("the device simulator is not built");                              \
+        QVERIFY2((sim).start(scenario), qPrintable((sim).errorString()));            \
+    } while (0)
+
 }  // namespace
 
 class TestProtocol : public QObject
@@ -47,6 +97,12 @@ private slots:
     void readOptionRandomByteNeverFF();
     void encryptLengthOutOfRangeTouchesNothing_data();
     void encryptLengthOutOfRangeTouchesNothing();
+    void cipherRequestReturnsToLockLinkMode_data();
+    void cipherRequestReturnsToLockLinkMode();
+    void cipherRequestInInterfaceModeKeepsPort();
+    void cipherRoundTripGivesPlainPayload();
+    void encipheredOptionReadFromKeypad_data();
+    void encipheredOptionReadFromKeypad();
 };
 
 void TestProtocol::initTestCase()
@@ -234,6 +290,135 @@ void TestProtocol::encryptLengthOutOfRangeTouchesNothing()
     QCOMPARE(toBytes(frame, sizeof frame), before);
     QVERIFY(!port.isOpen());
     QVERIFY(port.portName().isEmpty());
+}
+
+void TestProtocol::cipherRequestReturnsToLockLinkMode_data()
+{
+    QTest::addColumn<bool>("decipher");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("encipher, answered") << false << QByteArray() << 11 << 1;
+    QTest::newRow("decipher, answered") << true << QByteArray() << 11 << 1;
+    QTest::newRow("encipher, interface silent") << false << QByteArray("fault silent interface cipher\n") << 0 << 2;
+    QTest::newRow("decipher, interface silent") << true << QByteArray("fault silent interface cipher\n") << 0 << 2;
+}
+
+// The request goes out at 19200 baud; afterwards the port is open at 2400 baud again, also
+// when the interface never answered (then after exactly one repetition).
+void TestProtocol::cipherRequestReturnsToLockLinkMode()
+{
+    QFETCH(bool, decipher);
+    QFETCH(QByteArray, fault);
+    QFETCH(int, expected);
+    QFETCH(int, requests);
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario(fault));
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), false));
+    QTRY_COMPARE(lastSpeed(sim), QStringLiteral("2400"));
+
+    unsigned char frame[16] = {};
+    QCOMPARE(Protocol::ReadOption(frame, sizeof frame, 0xF0, 0, 32, 0x15), 11);
+    const int result = decipher ? Protocol::DecryptDue(&port, sim.slavePath(), frame, 11, SessionKey, 0x15, false)
+                                : Protocol::EncryptDue(&port, sim.slavePath(), frame, 11, SessionKey, 0x15, false);
+    QCOMPARE(result, expected);
+    QVERIFY(port.isOpen());
+    QCOMPARE(port.baudRate(), 2400);
+    QCOMPARE(int(Protocol::Crc(frame, 0, 10, 0x15)), 0);  // closed again with the family seed
+    QTRY_COMPARE(lastSpeed(sim), QStringLiteral("2400"));
+    QStringList expectedModes;
+    for (int i = 0; i < requests; ++i)
+        expectedModes << QStringLiteral("iface");
+    QCOMPARE(cipherRequestModes(sim), expectedModes);
+
+    // Still usable in lock-link mode: the keypad answers.
+    unsigned char request[8];
+    const int length = Protocol::VersionRequest(request, sizeof request, 0x15);
+    unsigned char answer[256];
+    QVERIFY(SendCommand(&port, request, length, answer, sizeof answer, false) > 0);
+    QCOMPARE(int(answer[2]), 0xA4);
+}
+
+void TestProtocol::cipherRequestInInterfaceModeKeepsPort()
+{
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario());
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), true));
+    QTRY_COMPARE(lastSpeed(sim), QStringLiteral("19200"));
+    const int speedLines = sim.logLines().filter(QStringLiteral(" speed ")).size();
+
+    unsigned char frame[16] = {};
+    QCOMPARE(Protocol::ReadOption(frame, sizeof frame, 0xF0, 0, 32, 0x15), 11);
+    QCOMPARE(Protocol::EncryptDue(&port, sim.slavePath(), frame, 11, SessionKey, 0x15, true), 11);
+    QVERIFY(port.isOpen());
+    QCOMPARE(port.baudRate(), 19200);
+    QCOMPARE(cipherRequestModes(sim), QStringList{QStringLiteral("iface")});
+    QCOMPARE(sim.logLines().filter(QStringLiteral(" speed ")).size(), speedLines);
+}
+
+void TestProtocol::cipherRoundTripGivesPlainPayload()
+{
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario());
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), false));
+
+    unsigned char frame[64];
+    const int length = 40;
+    frame[0] = 0x7E;
+    frame[1] = length;
+    frame[2] = 0xB4;
+    for (int i = 3; i < length - 1; ++i)
+        frame[i] = static_cast<unsigned char>(i * 7);
+    frame[length - 1] = Protocol::Crc(frame, 0, length - 2, 0xE1);
+    const QByteArray plain = toBytes(frame, length);
+
+    QCOMPARE(Protocol::EncryptDue(&port, sim.slavePath(), frame, length, SessionKey, 0xE1, false), length);
+    QCOMPARE(toBytes(frame, 3), plain.left(3));
+    QVERIFY(toBytes(frame + 3, length - 4) != plain.mid(3, length - 4));
+    QCOMPARE(int(Protocol::Crc(frame, 0, length - 1, 0xE1)), 0);
+
+    QCOMPARE(Protocol::DecryptDue(&port, sim.slavePath(), frame, length, SessionKey, 0xE1, false), length);
+    QCOMPARE(toBytes(frame, length), plain);
+}
+
+void TestProtocol::encipheredOptionReadFromKeypad_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("identification, 32 bytes") << 32;
+    QTest::newRow("60 bytes: answer beyond 64") << 60;
+}
+
+// The whole chain a download uses: session key, enciphered ReadOption, deciphered answer.
+void TestProtocol::encipheredOptionReadFromKeypad()
+{
+    QFETCH(int, count);
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario());
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), false));
+
+    unsigned char request[64];
+    unsigned char answer[256];
+    int length = Protocol::OpenSession(request, sizeof request, 0x15);
+    QVERIFY(SendCommand(&port, request, length, answer, sizeof answer, false) >= 7);
+    QCOMPARE(int(answer[2]), 0xA2);
+    unsigned char key[4];
+    std::memcpy(key, answer + 3, 4);
+
+    length = Protocol::ReadOption(request, sizeof request, 0xF0, 0, static_cast<unsigned char>(count), 0x15);
+    QCOMPARE(Protocol::EncryptDue(&port, sim.slavePath(), request, static_cast<unsigned char>(length), key, 0x15,
+                                  false),
+             length);
+    const qint64 received = SendCommand(&port, request, length, answer, sizeof answer, false);
+    QCOMPARE(received, qint64(count + 8));
+    QCOMPARE(int(answer[2]), 0xB4);
+    QCOMPARE(Protocol::DecryptDue(&port, sim.slavePath(), answer, static_cast<unsigned char>(received), key, 0x15,
+                                  false),
+             int(received));
+    QCOMPARE(toBytes(answer + 7, 32), KeypadIdent);
 }
 
 QTEST_MAIN(TestProtocol)
