@@ -17,8 +17,40 @@ void onSignal(int) { stopRequested = 1; }
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bhsim --scenario FILE [--link PATH] [--no-line-rate] [--log FILE]\n");
+    std::fprintf(stderr, "usage: bhsim --scenario FILE [--link PATH] [--no-line-rate] [--log FILE]\n"
+                         "       bhsim --scenario FILE --dump\n");
     return 2;
+}
+
+// Prints what the scenario puts into the devices: texts, records (newest first, as served)
+// and option blocks.
+void dump(const bhsim::Scenario &sc)
+{
+    std::printf("family %s seed 0x%02X\n", sc.family.c_str(), sc.seed);
+    std::printf("keypad ident \"%s\"\n", sc.keypadIdent().c_str());
+    for (const auto &[block, bytes] : sc.keypad.options) {
+        std::printf("option 0x%02X", block);
+        for (uint8_t b : bytes)
+            std::printf(" %02X", b);
+        std::printf("\n");
+    }
+    for (int n = 1; n <= 5; ++n)
+        if (sc.locks[std::size_t(n)].present)
+            std::printf("lock %d report \"%s\"\n", n, sc.lockReport(n).c_str());
+    auto records = [](const char *dev, const bhsim::Device &d) {
+        for (auto it = d.events.rbegin(); it != d.events.rend(); ++it) {
+            const auto &r = *it;
+            std::printf("%s %04d-%02d-%02d %02d:%02d:%02d code %3d user %3d\n", dev, 2000 + r[0], r[1], r[2], r[3],
+                        r[4], r[5], r[6], r[7]);
+        }
+    };
+    if (sc.keypad.present)
+        records("keypad", sc.keypad);
+    for (int n = 1; n <= 5; ++n) {
+        std::string name = "lock" + std::to_string(n);
+        if (sc.locks[std::size_t(n)].present)
+            records(name.c_str(), sc.locks[std::size_t(n)]);
+    }
 }
 
 } // namespace
@@ -27,12 +59,14 @@ int main(int argc, char **argv)
 {
     std::string scenarioPath, linkPath, logPath;
     bool lineRate = true;
+    bool dumpOnly = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--scenario" && i + 1 < argc) scenarioPath = argv[++i];
         else if (a == "--link" && i + 1 < argc) linkPath = argv[++i];
         else if (a == "--log" && i + 1 < argc) logPath = argv[++i];
         else if (a == "--no-line-rate") lineRate = false;
+        else if (a == "--dump") dumpOnly = true;
         else return usage();
     }
     if (scenarioPath.empty())
@@ -43,6 +77,10 @@ int main(int argc, char **argv)
     if (!scenario.load(scenarioPath, error)) {
         std::fprintf(stderr, "bhsim: %s\n", error.c_str());
         return 1;
+    }
+    if (dumpOnly) {
+        dump(scenario);
+        return 0;
     }
     std::FILE *log = nullptr;
     if (!logPath.empty()) {

@@ -1,0 +1,573 @@
+// Tests of the device simulator, driven through its pty like the application does.
+// Usage: bhsim-tests GROUP (crc, link, option, seed, mode, dallas, faults, linerate, scenarios).
+#include "Cipher.h"
+#include "Crc8.h"
+#include "SimClient.h"
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+using namespace simtest;
+
+static int failures = 0;
+
+#define CHECK(cond)                                                                      \
+    do {                                                                                 \
+        if (!(cond)) {                                                                   \
+            ++failures;                                                                  \
+            std::fprintf(stderr, "%s:%d: CHECK failed: %s\n", __FILE__, __LINE__, #cond); \
+        }                                                                                \
+    } while (0)
+
+#define CHECK_HEX(bytes, text)                                                                          \
+    do {                                                                                                \
+        std::string got_ = hex(bytes);                                                                  \
+        if (got_ != (text)) {                                                                           \
+            ++failures;                                                                                 \
+            std::fprintf(stderr, "%s:%d: got %s, want %s\n", __FILE__, __LINE__, got_.c_str(), (text)); \
+        }                                                                                               \
+    } while (0)
+
+static const int kSilenceMs = 300; // the simulator answers within a few ms without line-rate emulation
+
+static const char *kBase = R"(family corvane
+keypad version 24
+keypad name CORVANE
+keypad firmware 4.02
+keypad description KPD200
+keypad date 15/03/21
+event keypad 2022-01-02 10:00:00 58 0
+lock 1 serial C21034567
+lock 1 name CV200
+lock 1 firmware 3.07
+lock 1 delay 10
+lock 1 window 05
+lock 1 users 0-1 installed 2 disabled 3 deleted 88 installed
+lock 1 extended yes
+event lock 1 2022-01-02 08:00:00 1 3
+event lock 1 2022-01-02 08:10:00 9 3
+event lock 1 2022-01-02 08:11:00 5 3
+lock 2 extended refuse
+event lock 2 2022-02-03 07:00:00 5 2
+lock 3 present
+timelock 1 mon-fri 08:30-17:00
+closing 2025-12-25 18:00 2025-12-26 07:30
+opening 2025-06-14 09:00 2025-06-14 13:00
+dst 2026-03-29 2026-10-25
+)";
+
+static std::string text(const Bytes &b, std::size_t from, std::size_t n)
+{
+    if (b.size() < from + n)
+        return "<short>";
+    return std::string(b.begin() + std::ptrdiff_t(from), b.begin() + std::ptrdiff_t(from + n));
+}
+
+// ---------------------------------------------------------------------------------------
+static void testCrc()
+{
+    const char *check = "123456789";
+    CHECK(bhsim::crc8(reinterpret_cast<const uint8_t *>(check), 9, 0) == 0xA1);
+    CHECK_HEX(ifaceFrame(0x06, {}), "03 06 9B");
+    CHECK_HEX(linkFrame(0x7E, 0xA2, {}, 0x15), "7E 04 A2 4C");
+    CHECK_HEX(linkFrame(0x7E, 0xA2, {}, 0xE1), "7E 04 A2 5F");
+    CHECK_HEX(linkFrame(0x01, 0x2D, {0, 0}, 0x15), "01 06 2D 00 00 EE");
+    CHECK_HEX(linkFrame(0x02, 0x26, {}, 0xE1), "02 04 26 E6");
+    CHECK_HEX(ifaceFrame(0x04, {0x00, 0x20, 0x20}), "06 04 00 20 20 DE");
+
+    // Cipher: decipher undoes encipher; the two directions differ; the key and the
+    // position matter.
+    const uint8_t kkm[4] = {0x4C, 0x0D, 0x9A, 0x37}, s1[4] = {1, 2, 3, 4}, s2[4] = {1, 2, 3, 5};
+    Bytes plain(64);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        plain[i] = uint8_t(i * 7);
+    Bytes e = plain, d = plain, e2 = plain, same(16, 0xAA);
+    bhsim::encipher(e.data(), e.size(), kkm, s1);
+    bhsim::decipher(d.data(), d.size(), kkm, s1);
+    bhsim::encipher(e2.data(), e2.size(), kkm, s2);
+    bhsim::encipher(same.data(), same.size(), kkm, s1);
+    CHECK(e != plain && e != d && e != e2);
+    CHECK(std::set<uint8_t>(same.begin(), same.end()).size() > 8);
+    bhsim::decipher(e.data(), e.size(), kkm, s1);
+    CHECK(e == plain);
+}
+
+// ---------------------------------------------------------------------------------------
+static void testLink()
+{
+    Sim sim(kBase);
+    CHECK(sim.ok());
+    sim.speed(B2400);
+    const uint8_t s = 0x15;
+
+    Bytes v = sim.exchange(linkFrame(0x7E, 0xA4, {}, s));
+    CHECK(v.size() >= 9 && v[2] == 0xA4 && v[7] == 24);
+
+    Bytes o1 = sim.exchange(linkFrame(0x7E, 0xA2, {}, s));
+    Bytes o2 = sim.exchange(linkFrame(0x7E, 0xA2, {}, s));
+    CHECK(o1.size() == 8 && o1[1] == 8 && o1[2] == 0xA2);
+    CHECK(o2.size() == 8 && text(o1, 3, 4) != text(o2, 3, 4));
+
+    Bytes st = sim.exchange(linkFrame(0x01, 0x26, {}, s));
+    CHECK(st.size() == 42 && st[1] == 0x2A);
+    CHECK(sim.exchange(linkFrame(0x04, 0x26, {}, s), kSilenceMs).empty()); // lock 4 absent
+    CHECK(sim.exchange(linkFrame(0x7E, 0x26, {}, s), kSilenceMs).empty()); // the keypad has no status
+
+    // The application copies answer bytes 8.. to configBuffer 38..; text position p sits at
+    // configBuffer 6 + p, i.e. answer byte p - 24.
+    Bytes rep = sim.exchange(linkFrame(0x01, 0x23, {}, s));
+    CHECK(rep.size() >= 9 && rep.size() <= 8 + 218 + 1 && rep[2] == 0x23 && rep[1] == rep.size());
+    CHECK(text(rep, 32 - 24, 9) == "C21034567");
+    CHECK(text(rep, 43 - 24, 5) == "CV200");
+    CHECK(text(rep, 51 - 24, 4) == "3.07");
+    CHECK(text(rep, 57 - 24, 2) == "10");
+    CHECK(text(rep, 60 - 24, 2) == "05");
+    std::string users = text(rep, 79 - 24, 91);
+    CHECK(users.size() == 91 && users[0] == '5' && users[1] == '5' && users[2] == '4' && users[3] == 'C' &&
+          users[4] == '0' && users[88] == '5' && users[90] == '0');
+
+    // Plain audit: newest first, end marker, start rewinds.
+    CHECK_HEX(sim.exchange(linkFrame(0x01, 0x2D, {0, 0}, s)), hex(linkFrame(0x01, 0x16, {1, 2, 8, 11, 0, 5, 3}, s)).c_str());
+    Bytes r1 = sim.exchange(linkFrame(0x01, 0x8D, {}, s));
+    Bytes r2 = sim.exchange(linkFrame(0x01, 0x8D, {}, s));
+    Bytes end = sim.exchange(linkFrame(0x01, 0x8D, {}, s));
+    CHECK(r1.size() == 11 && r1[1] == 0x0B && r1[8] == 9 && r1[6] == 10);
+    CHECK(r2.size() == 11 && r2[8] == 1 && r2[9] == 3);
+    CHECK(end.size() == 3 && end[0] == 1 && end[1] == 0x80);
+    CHECK(sim.exchange(linkFrame(0x01, 0x8D, {}, s)).size() == 3);
+    Bytes again = sim.exchange(linkFrame(0x01, 0x2D, {0, 0}, s));
+    CHECK(again.size() == 11 && again[8] == 5);
+
+    // Extended audit on lock 1: undated marker record, then the events with AuditNextExt.
+    CHECK_HEX(sim.exchange(linkFrame(0x01, 0x6D, {0, 0}, s)), hex(linkFrame(0x01, 0x00, {0, 0, 0, 0, 0, 0xF0, 0x55}, s)).c_str());
+    Bytes x1 = sim.exchange(linkFrame(0x01, 0x7D, {}, s));
+    CHECK(x1.size() == 11 && x1[8] == 5 && x1[9] == 3);
+
+    // Lock 2 refuses the extended start (byte 2 != 0), lock 3 ignores it; both read plainly.
+    Bytes refused = sim.exchange(linkFrame(0x02, 0x6D, {0, 0}, s));
+    CHECK(refused.size() >= 3 && refused[2] != 0);
+    CHECK(sim.exchange(linkFrame(0x02, 0x7D, {}, s), kSilenceMs).empty());
+    Bytes l2 = sim.exchange(linkFrame(0x02, 0x2D, {0, 0}, s));
+    CHECK(l2.size() == 11 && l2[2] == 22 && l2[8] == 5 && l2[9] == 2);
+    CHECK(sim.exchange(linkFrame(0x03, 0x6D, {0, 0}, s), kSilenceMs).empty());
+    Bytes l3 = sim.exchange(linkFrame(0x03, 0x2D, {0, 0}, s)); // no events: end marker at once
+    CHECK(l3.size() == 3 && l3[1] == 0x80);
+
+    Bytes k = sim.exchange(linkFrame(0x7E, 0x2D, {0, 0}, s));
+    CHECK(k.size() == 11 && k[0] == 0x7E && k[8] == 58);
+    CHECK(sim.exchange(linkFrame(0x7E, 0x8D, {}, s)).size() == 3);
+
+    Bytes c = sim.exchange(linkFrame(0x7E, 0xA3, {}, s));
+    CHECK(c.size() >= 3 && c[2] == 0xB0);
+}
+
+// ---------------------------------------------------------------------------------------
+// The download's ReadOption sequence: encipher at 19200, send at 2400, decipher at 19200.
+struct OptionRead {
+    Bytes raw;   // keypad answer as received
+    Bytes plain; // after the interface deciphered it
+};
+
+static OptionRead readOption(Sim &sim, const uint8_t session[4], uint8_t block, uint8_t offset, uint8_t count,
+                             uint8_t seed, uint8_t encipherCmd = 0x03, uint8_t decipherCmd = 0x02,
+                             bool encipherIt = true, const uint8_t *kkm = nullptr)
+{
+    const bool s15 = seed == 0x15;
+    Bytes f = linkFrame(0x7E, 0xB4,
+                        {0x42, uint8_t(s15 ? 0xD8 : 0x62), uint8_t(s15 ? 0x25 : 0xF3), uint8_t(s15 ? 0x4B : 0x19),
+                         block, offset, count},
+                        seed);
+    OptionRead out;
+    if (encipherIt) {
+        sim.speed(B19200);
+        Bytes a = sim.exchange(cipherRequest(encipherCmd, f, session, kkm));
+        CHECK(a.size() == 10 && a.size() <= 64 && a[0] == a.size());
+        applyCipherAnswer(f, a, seed);
+    }
+    sim.speed(B2400);
+    out.raw = sim.exchange(f);
+    if (out.raw.size() >= 5) {
+        sim.speed(B19200);
+        out.plain = out.raw;
+        Bytes d = sim.exchange(cipherRequest(decipherCmd, out.plain, session));
+        CHECK(d.size() == out.raw.size() - 1 && d.size() <= 128);
+        applyCipherAnswer(out.plain, d, seed);
+        sim.speed(B2400);
+    }
+    return out;
+}
+
+static void testOption()
+{
+    Sim sim(kBase);
+    sim.speed(B2400);
+    Bytes open = sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15));
+    CHECK(open.size() == 8);
+    uint8_t key[4] = {open[3], open[4], open[5], open[6]};
+
+    OptionRead id = readOption(sim, key, 0xF0, 0, 32, 0x15);
+    CHECK(id.raw.size() == 7 + 32 + 1 && id.raw[2] == 0xB4);
+    CHECK(text(id.plain, 7, 32) == "CORVANE v4.02 KPD200 15/03/21   ");
+    CHECK(text(id.raw, 7, 32) != text(id.plain, 7, 32)); // the answer travels enciphered
+
+    OptionRead w = readOption(sim, key, 1, 0, 60, 0x15);
+    CHECK(w.plain.size() == 68 && w.plain[7] == 0xFF);                 // Sunday unused
+    CHECK(hex(Bytes(w.plain.begin() + 7 + 16, w.plain.begin() + 7 + 20)) == "1E 08 00 11"); // Monday 08:30-17:00
+    OptionRead cl = readOption(sim, key, 4, 0, 50, 0x15);
+    CHECK(hex(Bytes(cl.plain.begin() + 7, cl.plain.begin() + 15)) == "19 1C 00 12 1A 9C 1E 07");
+    OptionRead op = readOption(sim, key, 11, 0, 8, 0x15); // extended: opening periods marked with bit 7
+    CHECK(op.plain.size() == 16 && op.plain[7] == (14 | 0x80));
+    OptionRead dst = readOption(sim, key, 6, 100, 55, 0x15);
+    CHECK(dst.plain.size() == 7 + 55 + 1);
+    OptionRead dst0 = readOption(sim, key, 6, 0, 5, 0x15);
+    CHECK(hex(Bytes(dst0.plain.begin() + 7, dst0.plain.begin() + 12)) == "1D 03 19 0A 1A");
+
+    // Refusals: byte 2 is 0xBF, never 0xB4.
+    auto refused = [](const OptionRead &r) { return r.raw.size() >= 3 && r.raw[2] == 0xBF; };
+    CHECK(refused(readOption(sim, key, 6, 100, 60, 0x15)));                       // beyond the block
+    CHECK(refused(readOption(sim, key, 0xF0, 0, 32, 0x15, 0x03, 0x02, false)));  // not enciphered
+    CHECK(refused(readOption(sim, key, 0xF0, 0, 32, 0x15, 0x02, 0x02)));         // deciphered instead
+    const uint8_t badKkm[4] = {0x4C, 0x0D, 0x9A, 0x36};
+    CHECK(refused(readOption(sim, key, 0xF0, 0, 32, 0x15, 0x03, 0x02, true, badKkm)));
+    OptionRead swapped = readOption(sim, key, 0xF0, 0, 32, 0x15, 0x03, 0x03); // answer enciphered again
+    CHECK(swapped.raw.size() == 40 && text(swapped.plain, 7, 32) != text(id.plain, 7, 32));
+
+    // A new session invalidates the old key.
+    sim.speed(B2400);
+    Bytes open2 = sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15));
+    CHECK(refused(readOption(sim, key, 0xF0, 0, 32, 0x15)));
+    uint8_t key2[4] = {open2[3], open2[4], open2[5], open2[6]};
+    CHECK(readOption(sim, key2, 0xF0, 0, 32, 0x15).raw[2] == 0xB4);
+    sim.exchange(linkFrame(0x7E, 0xA3, {}, 0x15));
+    CHECK(refused(readOption(sim, key2, 0xF0, 0, 32, 0x15))); // session closed
+}
+
+// ---------------------------------------------------------------------------------------
+static void testSeed()
+{
+    {
+        Sim sim(kBase); // Corvane: 0x15 only
+        sim.speed(B2400);
+        for (uint8_t seed : {0xE1, 0x6D, 0xF5}) {
+            CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, seed), kSilenceMs).empty());
+            CHECK(sim.exchange(linkFrame(0x01, 0x26, {}, seed), kSilenceMs).empty());
+        }
+        CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15)).size() == 8);
+        sim.speed(B19200);
+        Bytes bad = ifaceFrame(0x06, {});
+        bad[2] ^= 1;
+        CHECK(sim.exchange(bad, kSilenceMs).empty());
+        CHECK(sim.log().find("not answered: CRC") != std::string::npos);
+    }
+    {
+        Sim sim("family tolvik\nkeypad version 19\nlock 1 present\n");
+        sim.speed(B2400);
+        CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15), kSilenceMs).empty());
+        Bytes open = sim.exchange(linkFrame(0x7E, 0xA2, {}, 0xE1));
+        CHECK(open.size() == 8 && open[2] == 0xA2);
+        CHECK(sim.exchange(linkFrame(0x01, 0x26, {}, 0xE1)).size() == 42);
+        Bytes v = sim.exchange(linkFrame(0x7E, 0xA4, {}, 0xE1));
+        CHECK(v.size() >= 9 && v[7] == 19);
+        uint8_t key[4] = {open[3], open[4], open[5], open[6]};
+        // The Tolvik keypad wants the 62 F3 19 signature, not D8 25 4B.
+        CHECK(readOption(sim, key, 0xF0, 0, 32, 0xE1).raw[2] == 0xB4);
+        Bytes f = linkFrame(0x7E, 0xB4, {0x10, 0xD8, 0x25, 0x4B, 0xF0, 0, 32}, 0xE1);
+        sim.speed(B19200);
+        applyCipherAnswer(f, sim.exchange(cipherRequest(0x03, f, key)), 0xE1);
+        sim.speed(B2400);
+        Bytes a = sim.exchange(f);
+        CHECK(a.size() >= 3 && a[2] != 0xB4);
+    }
+    {
+        Sim sim("family ambrel2\n");
+        sim.speed(B2400);
+        CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x6D), kSilenceMs).empty());
+        CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, 0xF5)).size() == 8);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+static void testMode()
+{
+    Sim sim(kBase);
+    sim.speed(B19200);
+    CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15), kSilenceMs).empty()); // lock-link frame, interface mode
+    sim.speed(B2400);
+    CHECK(sim.exchange(ifaceFrame(0x06, {}), kSilenceMs).empty()); // interface frame, lock-link mode
+    CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15)).size() == 8);
+    sim.speed(B38400); // what Qt restores on close
+    CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15), kSilenceMs).empty());
+    CHECK(sim.exchange(ifaceFrame(0x06, {}), kSilenceMs).empty());
+    sim.speed(B9600);
+    CHECK(sim.exchange(ifaceFrame(0x06, {}), kSilenceMs).empty());
+    sim.speed(B19200);
+    CHECK(sim.exchange(ifaceFrame(0x06, {})).size() == 4);
+
+    // Log: "SECONDS MODE KIND TEXT"; every speed change on a line of its own.
+    std::istringstream log(sim.log());
+    std::regex line(R"(^\d+\.\d{3} (link|iface|off) (rx|tx|speed|note) .+$)");
+    std::vector<std::string> speeds, kinds;
+    std::string l;
+    while (std::getline(log, l)) {
+        CHECK(std::regex_match(l, line));
+        std::istringstream ls(l);
+        std::string t, mode, kind, rest;
+        ls >> t >> mode >> kind;
+        std::getline(ls, rest);
+        if (kind == "speed")
+            speeds.push_back(mode + rest);
+        if (kind == "rx" || kind == "tx")
+            kinds.push_back(mode + " " + kind);
+    }
+    std::vector<std::string> wantSpeeds = {"off 38400", "iface 19200", "link 2400", "off 38400", "off 9600", "iface 19200"};
+    CHECK(speeds == wantSpeeds);
+    std::vector<std::string> wantKinds = {"iface rx", "link rx", "link rx", "link tx", "off rx", "off rx", "off rx", "iface rx", "iface tx"};
+    CHECK(kinds == wantKinds);
+}
+
+// ---------------------------------------------------------------------------------------
+static void testDallas()
+{
+    {
+        Sim sim("family corvane\n");
+        sim.speed(B19200);
+        CHECK_HEX(sim.exchange(ifaceFrame(0x06, {})), hex(ifaceFrame(0x06, {0x00})).c_str());
+        CHECK(sim.exchange(ifaceFrame(0x04, {0x00, 0x20, 0x20}), kSilenceMs).empty()); // no key to read
+    }
+    char tmpl[] = "/tmp/bhsim-img-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    {
+        Bytes image(8192);
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = uint8_t(i / 32);
+        std::FILE *f = std::fopen((dir + "/in.bin").c_str(), "wb");
+        std::fwrite(image.data(), 1, image.size(), f);
+        std::fclose(f);
+    }
+    Sim sim("family tolvik\nkey family 0x0C image " + dir + "/in.bin\nkey save " + dir +
+            "/out.bin\nkey change after 3 family 0x01\nkey change after 5 none\n");
+    sim.speed(B19200);
+    for (int i = 0; i < 3; ++i) {
+        Bytes p = sim.exchange(ifaceFrame(0x06, {}));
+        CHECK(p.size() == 11 && p[0] == 11 && p[1] == 0x06 && p[2] == 0x0C);
+    }
+    Bytes page9 = sim.exchange(ifaceFrame(0x04, {0x01, 0x20, 0x20}));
+    CHECK(page9.size() == 35 && page9[0] == 0x23 && page9[2] == 9 && page9[33] == 9);
+    Bytes data(32);
+    for (std::size_t i = 0; i < 32; ++i)
+        data[i] = uint8_t(0xA0 + i);
+    Bytes params{0x1F, 0xE0, 32};
+    params.insert(params.end(), data.begin(), data.end());
+    Bytes wr = ifaceFrame(0x05, params);
+    CHECK(wr.size() == 38);
+    Bytes ack = sim.exchange(wr);
+    CHECK(ack.size() == 3 && ack[1] == 0x05);
+    Bytes back = sim.exchange(ifaceFrame(0x04, {0x1F, 0xE0, 0x20}));
+    CHECK(back.size() == 35 && Bytes(back.begin() + 2, back.begin() + 34) == data);
+    std::FILE *f = std::fopen((dir + "/out.bin").c_str(), "rb");
+    Bytes saved(9000);
+    std::size_t n = f ? std::fread(saved.data(), 1, saved.size(), f) : 0;
+    if (f)
+        std::fclose(f);
+    CHECK(n == 8192 && saved[8191] == 0xBF && saved[32 * 9] == 9);
+
+    // Presence requests 4 and 5 see the exchanged key (family 0x01), then it is removed.
+    for (int i = 0; i < 2; ++i) {
+        Bytes p = sim.exchange(ifaceFrame(0x06, {}));
+        CHECK(p.size() == 11 && p[2] == 0x01);
+    }
+    CHECK(sim.exchange(ifaceFrame(0x06, {})).size() == 4);
+    std::system(("rm -rf " + dir).c_str());
+}
+
+// ---------------------------------------------------------------------------------------
+static void testFaults()
+{
+    std::string scn = std::string(kBase) + R"(
+event lock 3 2022-03-01 09:00:00 1 2
+event lock 3 2022-03-01 09:01:00 5 2
+event lock 3 2022-03-01 09:02:00 249 85
+fault silent keypad VersionRequest count=1
+fault echo keypad OpenSession skip=1 count=1 value=0xA3
+fault echo lock 1 StatusRequest value=0x29
+fault echo keypad CloseSession count=1
+fault silent interface cipher skip=1 count=1
+fault split lock 1 ReportRequest pieces=3 gap=25
+fault delay lock 1 AuditStart ms=900 count=1
+fault oversize keypad AuditStart length=300
+fault stop-after lock 3 records=2
+fault silent lock 2
+)";
+    Sim sim(scn);
+    sim.speed(B2400);
+    const uint8_t s = 0x15;
+    CHECK(sim.exchange(linkFrame(0x7E, 0xA4, {}, s), kSilenceMs).empty()); // first one silent
+    CHECK(sim.exchange(linkFrame(0x7E, 0xA4, {}, s)).size() >= 9);          // then answered
+
+    Bytes o1 = sim.exchange(linkFrame(0x7E, 0xA2, {}, s));
+    Bytes o2 = sim.exchange(linkFrame(0x7E, 0xA2, {}, s));
+    Bytes o3 = sim.exchange(linkFrame(0x7E, 0xA2, {}, s));
+    CHECK(o1.size() == 8 && o1[2] == 0xA2);
+    CHECK(o2.size() == 8 && o2[2] == 0xA3); // wrong echo, second request only
+    CHECK(o3.size() == 8 && o3[2] == 0xA2);
+
+    Bytes st = sim.exchange(linkFrame(0x01, 0x26, {}, s));
+    CHECK(st.size() == 42 && st[1] == 0x29);
+
+    uint8_t key[4] = {o3[3], o3[4], o3[5], o3[6]};
+    Bytes f = linkFrame(0x7E, 0xB4, {0x01, 0xD8, 0x25, 0x4B, 0xF0, 0, 32}, s);
+    sim.speed(B19200);
+    CHECK(sim.exchange(cipherRequest(0x03, f, key)).size() == 10);
+    CHECK(sim.exchange(cipherRequest(0x03, f, key), kSilenceMs).empty()); // second cipher request silent
+    CHECK(sim.exchange(ifaceFrame(0x06, {})).size() == 4);                // presence unaffected
+    CHECK(sim.exchange(cipherRequest(0x02, f, key)).size() == 10);
+    sim.speed(B2400);
+
+    std::vector<Piece> pieces;
+    Bytes rep = sim.exchange(linkFrame(0x01, 0x23, {}, s), 800, &pieces);
+    CHECK(rep.size() > 100 && rep[1] == rep.size());
+    CHECK(pieces.size() == 3);
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        CHECK(pieces[i].ms - pieces[i - 1].ms > 15 && pieces[i].ms - pieces[i - 1].ms < 40);
+
+    pieces.clear();
+    Bytes late = sim.exchange(linkFrame(0x01, 0x2D, {0, 0}, s), 2000, &pieces);
+    CHECK(late.size() == 11 && !pieces.empty() && pieces[0].ms > 850);
+    pieces.clear();
+    CHECK(sim.exchange(linkFrame(0x01, 0x2D, {0, 0}, s), 2000, &pieces).size() == 11 && pieces[0].ms < 100);
+
+    CHECK(sim.exchange(linkFrame(0x7E, 0x2D, {0, 0}, s)).size() == 300);
+
+    CHECK(sim.exchange(linkFrame(0x03, 0x2D, {0, 0}, s)).size() == 11);
+    CHECK(sim.exchange(linkFrame(0x03, 0x8D, {}, s)).size() == 11);
+    CHECK(sim.exchange(linkFrame(0x03, 0x8D, {}, s), kSilenceMs).empty()); // no answer after 2 records
+    CHECK(sim.exchange(linkFrame(0x03, 0x2D, {0, 0}, s)).size() == 11);    // a new start serves again
+
+    CHECK(sim.exchange(linkFrame(0x02, 0x26, {}, s), kSilenceMs).empty());
+    CHECK(sim.exchange(linkFrame(0x02, 0x2D, {0, 0}, s), kSilenceMs).empty());
+
+    Bytes c1 = sim.exchange(linkFrame(0x7E, 0xA3, {}, s));
+    CHECK(c1.size() >= 3 && c1[2] == 0xEE);
+    CHECK(sim.exchange(linkFrame(0x7E, 0xA3, {}, s))[2] == 0xB0);
+    CHECK(sim.log().find("note fault line") != std::string::npos);
+}
+
+static void testReadOptionEchoAndSilentKeypad()
+{
+    Sim sim("family corvane\nfault echo keypad ReadOption value=0xB5\nfault silent keypad ReadOption skip=1\n");
+    sim.speed(B2400);
+    Bytes o = sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15));
+    uint8_t key[4] = {o[3], o[4], o[5], o[6]};
+    OptionRead r = readOption(sim, key, 0xF0, 0, 32, 0x15);
+    CHECK(r.raw.size() == 40 && r.raw[2] == 0xB5);
+    CHECK(readOption(sim, key, 0xF0, 0, 32, 0x15).raw.empty());
+}
+
+// ---------------------------------------------------------------------------------------
+static void testLineRate()
+{
+    Sim sim(kBase, true);
+    sim.speed(B2400);
+    std::vector<Piece> pieces;
+    Bytes a = sim.exchange(linkFrame(0x01, 0x2D, {0, 0}, 0x15), 800, &pieces);
+    // 6 + 11 bytes of 10 bits at 2400 baud: 70.8 ms on the line.
+    CHECK(a.size() == 11 && pieces.back().ms >= 68 && pieces.size() >= 3);
+    sim.speed(B19200);
+    pieces.clear();
+    a = sim.exchange(ifaceFrame(0x06, {}), 800, &pieces);
+    CHECK(a.size() == 4 && pieces.back().ms >= 3.6); // 7 bytes at 19200 baud
+}
+
+// ---------------------------------------------------------------------------------------
+static std::string run(const std::string &cmd, int &status)
+{
+    std::string out;
+    std::FILE *p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    std::size_t n;
+    while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    status = p ? pclose(p) : -1;
+    return out;
+}
+
+static void testScenarios()
+{
+    const std::string bin = BHSIM_PATH, dir = BHSIM_SCENARIOS;
+    int st = 0;
+    std::string a = run(bin + " --scenario " + dir + "/corvane-5-locks.scn --dump", st);
+    CHECK(st == 0);
+    std::string b = run(bin + " --scenario " + dir + "/corvane-5-locks.scn --dump", st);
+    CHECK(a == b); // generated trails are deterministic
+    std::istringstream in(a);
+    std::string l;
+    std::map<std::string, int> count;
+    std::set<int> codes, years;
+    int dynamicUser93 = 0;
+    while (std::getline(in, l)) {
+        char dev[16];
+        int y, mo, d, h, mi, se, code, user;
+        if (std::sscanf(l.c_str(), "%15s %d-%d-%d %d:%d:%d code %d user %d", dev, &y, &mo, &d, &h, &mi, &se, &code, &user) == 9) {
+            ++count[dev];
+            if (std::string(dev) == "lock1") {
+                codes.insert(code);
+                years.insert(y);
+                dynamicUser93 += user == 93;
+            }
+        }
+    }
+    CHECK(count["lock1"] == 4000 && count["lock2"] > 0 && count["lock5"] > 0 && count["keypad"] >= 250);
+    CHECK(years.size() >= 3);
+    for (int c : {1, 2, 5, 8, 9, 14, 7, 245, 249, 240, 58})
+        CHECK(codes.count(c));
+    CHECK(*codes.upper_bound(95) <= 127 && dynamicUser93 > 10);
+    CHECK(a.find("keypad ident \"CORVANE v4.02 KPD200 15/03/21   \"") != std::string::npos);
+
+    std::string t = run(bin + " --scenario " + dir + "/tolvik-timelock.scn --dump", st);
+    CHECK(st == 0 && t.find("family tolvik seed 0xE1") != std::string::npos);
+    std::size_t p = t.find("option 0x06 ");
+    CHECK(p != std::string::npos);
+    std::istringstream block6(t.substr(p + 12, 155 * 3));
+    int used = 0;
+    for (int i = 0; i < 155; ++i) {
+        unsigned v;
+        block6 >> std::hex >> v;
+        used += (i % 5 == 0 && v != 0);
+    }
+    CHECK(used == 31);
+    CHECK(t.find("option 0x0A 00") == std::string::npos && t.find("option 0x0B 00") == std::string::npos);
+
+    std::string am = run(bin + " --scenario " + dir + "/ambrel.scn --dump", st);
+    CHECK(st == 0 && am.find("seed 0x6D") != std::string::npos);
+
+    char tmpl[] = "/tmp/bhsim-bad-XXXXXX";
+    std::string d = mkdtemp(tmpl);
+    std::FILE *f = std::fopen((d + "/bad.scn").c_str(), "w");
+    std::fputs("family corvane\nlock 9 present\n", f);
+    std::fclose(f);
+    std::string err = run(bin + " --scenario " + d + "/bad.scn --dump 2>&1", st);
+    CHECK(st != 0 && err.find("line 2") != std::string::npos);
+    std::system(("rm -rf " + d).c_str());
+}
+
+int main(int argc, char **argv)
+{
+    std::map<std::string, std::function<void()>> groups = {
+        {"crc", testCrc},       {"link", testLink},         {"option", testOption},
+        {"seed", testSeed},     {"mode", testMode},         {"dallas", testDallas},
+        {"faults", [] { testFaults(); testReadOptionEchoAndSilentKeypad(); }},
+        {"linerate", testLineRate}, {"scenarios", testScenarios}};
+    if (argc != 2 || !groups.count(argv[1])) {
+        std::fprintf(stderr, "usage: bhsim-tests GROUP\n");
+        return 2;
+    }
+    groups[argv[1]]();
+    std::printf("%s: %s (%d failed checks)\n", argv[1], failures ? "FAIL" : "PASS", failures);
+    return failures ? 1 : 0;
+}
