@@ -151,6 +151,24 @@ Bytes Sim::exchange(const Bytes &request, int firstMs, std::vector<Piece> *piece
     return answer;
 }
 
+Bytes Sim::exchangeSized(const Bytes &request, std::size_t expect, int firstMs)
+{
+    if (write(fd_, request.data(), request.size()) != ssize_t(request.size()))
+        return {};
+    Bytes answer;
+    while (answer.size() < expect && !(answer.size() == 3 && answer[1] == 0x80)) {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, firstMs) <= 0)
+            break;
+        uint8_t buf[256];
+        ssize_t n = read(fd_, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        answer.insert(answer.end(), buf, buf + n);
+    }
+    return answer;
+}
+
 std::string Sim::log() const
 {
     std::ifstream in(dir_ + "/sim.log");

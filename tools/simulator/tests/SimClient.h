@@ -34,9 +34,13 @@ public:
     // Writes the request, waits up to firstMs for the first byte, then reads until 40 ms
     // of silence. Empty when nothing came.
     Bytes exchange(const Bytes &request, int firstMs = 800, std::vector<Piece> *pieces = nullptr);
+    // Like exchange, but returns as soon as `expect` bytes have come (the end marker, 3 bytes,
+    // also ends it): no 40 ms end-of-answer wait.
+    Bytes exchangeSized(const Bytes &request, std::size_t expect, int firstMs = 800);
     std::string log() const;
     const std::string &slave() const { return slave_; }
     const std::string &dir() const { return dir_; }
+    int pid() const { return pid_; }
 
 private:
     std::string dir_, slave_;

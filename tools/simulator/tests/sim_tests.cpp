@@ -62,6 +62,9 @@ opening 2025-06-14 09:00 2025-06-14 13:00
 dst 2026-03-29 2026-10-25
 )";
 
+// Byte i of an answer, -1 when the answer is shorter.
+static int at(const Bytes &b, std::size_t i) { return i < b.size() ? b[i] : -1; }
+
 static std::string text(const Bytes &b, std::size_t from, std::size_t n)
 {
     if (b.size() < from + n)
@@ -209,7 +212,7 @@ static void testOption()
     sim.speed(B2400);
     Bytes open = sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15));
     CHECK(open.size() == 8);
-    uint8_t key[4] = {open[3], open[4], open[5], open[6]};
+    uint8_t key[4] = {uint8_t(at(open, 3)), uint8_t(at(open, 4)), uint8_t(at(open, 5)), uint8_t(at(open, 6))};
 
     OptionRead id = readOption(sim, key, 0xF0, 0, 32, 0x15);
     CHECK(id.raw.size() == 7 + 32 + 1 && id.raw[2] == 0xB4);
@@ -242,8 +245,8 @@ static void testOption()
     sim.speed(B2400);
     Bytes open2 = sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15));
     CHECK(refused(readOption(sim, key, 0xF0, 0, 32, 0x15)));
-    uint8_t key2[4] = {open2[3], open2[4], open2[5], open2[6]};
-    CHECK(readOption(sim, key2, 0xF0, 0, 32, 0x15).raw[2] == 0xB4);
+    uint8_t key2[4] = {uint8_t(at(open2, 3)), uint8_t(at(open2, 4)), uint8_t(at(open2, 5)), uint8_t(at(open2, 6))};
+    CHECK(at(readOption(sim, key2, 0xF0, 0, 32, 0x15).raw, 2) == 0xB4);
     sim.exchange(linkFrame(0x7E, 0xA3, {}, 0x15));
     CHECK(refused(readOption(sim, key2, 0xF0, 0, 32, 0x15))); // session closed
 }
@@ -274,9 +277,9 @@ static void testSeed()
         CHECK(sim.exchange(linkFrame(0x01, 0x26, {}, 0xE1)).size() == 42);
         Bytes v = sim.exchange(linkFrame(0x7E, 0xA4, {}, 0xE1));
         CHECK(v.size() >= 9 && v[7] == 19);
-        uint8_t key[4] = {open[3], open[4], open[5], open[6]};
+        uint8_t key[4] = {uint8_t(at(open, 3)), uint8_t(at(open, 4)), uint8_t(at(open, 5)), uint8_t(at(open, 6))};
         // The Tolvik keypad wants the 62 F3 19 signature, not D8 25 4B.
-        CHECK(readOption(sim, key, 0xF0, 0, 32, 0xE1).raw[2] == 0xB4);
+        CHECK(at(readOption(sim, key, 0xF0, 0, 32, 0xE1).raw, 2) == 0xB4);
         Bytes f = linkFrame(0x7E, 0xB4, {0x10, 0xD8, 0x25, 0x4B, 0xF0, 0, 32}, 0xE1);
         sim.speed(B19200);
         applyCipherAnswer(f, sim.exchange(cipherRequest(0x03, f, key)), 0xE1);
@@ -420,7 +423,7 @@ fault silent lock 2
     Bytes st = sim.exchange(linkFrame(0x01, 0x26, {}, s));
     CHECK(st.size() == 42 && st[1] == 0x29);
 
-    uint8_t key[4] = {o3[3], o3[4], o3[5], o3[6]};
+    uint8_t key[4] = {uint8_t(at(o3, 3)), uint8_t(at(o3, 4)), uint8_t(at(o3, 5)), uint8_t(at(o3, 6))};
     Bytes f = linkFrame(0x7E, 0xB4, {0x01, 0xD8, 0x25, 0x4B, 0xF0, 0, 32}, s);
     sim.speed(B19200);
     CHECK(sim.exchange(cipherRequest(0x03, f, key)).size() == 10);
@@ -454,7 +457,7 @@ fault silent lock 2
 
     Bytes c1 = sim.exchange(linkFrame(0x7E, 0xA3, {}, s));
     CHECK(c1.size() >= 3 && c1[2] == 0xEE);
-    CHECK(sim.exchange(linkFrame(0x7E, 0xA3, {}, s))[2] == 0xB0);
+    CHECK(at(sim.exchange(linkFrame(0x7E, 0xA3, {}, s)), 2) == 0xB0);
     CHECK(sim.log().find("note fault line") != std::string::npos);
 }
 
@@ -463,7 +466,10 @@ static void testReadOptionEchoAndSilentKeypad()
     Sim sim("family corvane\nfault echo keypad ReadOption value=0xB5\nfault silent keypad ReadOption skip=1\n");
     sim.speed(B2400);
     Bytes o = sim.exchange(linkFrame(0x7E, 0xA2, {}, 0x15));
-    uint8_t key[4] = {o[3], o[4], o[5], o[6]};
+    CHECK(o.size() == 8);
+    if (o.size() != 8)
+        return;
+    uint8_t key[4] = {uint8_t(at(o, 3)), uint8_t(at(o, 4)), uint8_t(at(o, 5)), uint8_t(at(o, 6))};
     OptionRead r = readOption(sim, key, 0xF0, 0, 32, 0x15);
     CHECK(r.raw.size() == 40 && r.raw[2] == 0xB5);
     CHECK(readOption(sim, key, 0xF0, 0, 32, 0x15).raw.empty());
