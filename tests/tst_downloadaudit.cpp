@@ -184,6 +184,7 @@ private slots:
     void download();
     void failure_data();
     void failure();
+    void portThatCannotBeOpened();
     void unansweredRequestIsRepeatedOnce();
     void cancelEndsWithoutMessage();
     void countBounds_data();
@@ -363,6 +364,15 @@ void TestDownloadAudit::failure()
         expected += recordOf(device, i);
     QCOMPARE(out.events.left(records * 8).toHex(' '), expected.toHex(' '));
     QVERIFY(allUntouched(out.events.mid(records * 8)));
+}
+
+void TestDownloadAudit::portThatCannotBeOpened()
+{
+    const Outcome out = ::download(QStringLiteral("/nonexistent/bh-interface"), 1, 0, 0);
+
+    QCOMPARE(out.messages, QStringList{QStringLiteral("Unable to open USB interface")});
+    QCOMPARE(out.result, int(QDialog::Rejected));
+    QVERIFY(allUntouched(out.events));
 }
 
 void TestDownloadAudit::unansweredRequestIsRepeatedOnce()
