@@ -3,6 +3,9 @@
 #include "testsupport/TestSupport.h"
 
 #include <QAction>
+#include <QLayout>
+#include <QPushButton>
+#include <cstring>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -167,7 +170,7 @@ void TestMainWindow::refreshRebuildsTheInterfaceList()
     QCOMPARE(window.interfaceList(), QStringList({"ttyUSB0"}));
     QCOMPARE(combo->count(), 1);
 
-    present = {"ttyUSB0", "ttyUSB1", "ttyACM0"};
+    present = QStringList({"ttyUSB0", "ttyUSB1", "ttyACM0"});
     combo->setCurrentIndex(0);
     QMetaObject::invokeMethod(window.findChild<QPushButton *>("buttonRefresh"), "click");
     QCOMPARE(window.interfaceList(), present);

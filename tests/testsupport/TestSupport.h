@@ -5,6 +5,7 @@
 #include <functional>
 
 class QTemporaryDir;
+class QWidget;
 
 namespace TestSupport {
 
@@ -15,5 +16,15 @@ QString useFreshApplicationDir();
 // Answers the modal message boxes raised while `action` runs: each box's text is recorded
 // and the box is closed with its default (or only) button. Returns the texts in order.
 QStringList answerMessageBoxes(const std::function<void()> &action);
+
+// Runs `action` while every modal window that shows up is handed, once, to `handler`.
+// Message boxes are recorded in `messages` and, unless the handler returns true for them,
+// answered with their default (or only) button. Other dialogs are left to the handler.
+struct ModalLog
+{
+    QStringList messages;
+    QStringList dialogs;  // class names of the other modal windows, in order of appearance
+};
+ModalLog driveModals(const std::function<void()> &action, const std::function<bool(QWidget *)> &handler);
 
 }  // namespace TestSupport
