@@ -75,7 +75,7 @@ int Engine::frameLength(Mode mode, const Bytes &buf) const
     if (mode == Mode::Interface) {
         if (buf.empty())
             return 0;
-        return (buf[0] >= 3 && buf[0] <= 80) ? buf[0] : -1;
+        return buf[0] >= 3 ? buf[0] : -1;
     }
     return -1;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,7 +107,14 @@ int main(int argc, char **argv)
         return 1;
     }
     if (!linkPath.empty()) {
-        ::unlink(linkPath.c_str());
+        struct stat st {};
+        if (::lstat(linkPath.c_str(), &st) == 0) {
+            if (!S_ISLNK(st.st_mode)) {
+                std::fprintf(stderr, "bhsim: %s exists and is not a symbolic link\n", linkPath.c_str());
+                return 1;
+            }
+            ::unlink(linkPath.c_str());
+        }
         if (::symlink(slave.c_str(), linkPath.c_str()) != 0) {
             std::fprintf(stderr, "bhsim: cannot create link %s: %s\n", linkPath.c_str(), std::strerror(errno));
             return 1;
