@@ -2,6 +2,7 @@
 #include "Cipher.h"
 #include "Crc8.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace bhsim {
@@ -197,7 +198,7 @@ bool Engine::handleLink(const Bytes &f, Reply &r, std::string &note)
         std::string text = sc_.lockReport(addr);
         r.bytes = linkAnswer(addr, {0x23, 0x00, 0x00, 0x00, 0x00, 0x00});
         r.bytes.insert(r.bytes.end() - 1, text.begin(), text.end());
-        r.bytes[1] = uint8_t(r.bytes.size());
+        r.bytes[1] = uint8_t(std::min<std::size_t>(r.bytes.size(), 255)); // a longer report cannot say its length
         break;
     }
     case 0xB4:

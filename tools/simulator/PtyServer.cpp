@@ -236,12 +236,16 @@ void PtyServer::run(volatile const int *stop)
 {
     while (!*stop) {
         int timeout = 5;
+        short events = POLLIN;
         if (!output_.empty()) {
             const Pending &p = output_.front();
-            auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(p.due[p.sent] - Clock::now()).count();
-            timeout = int(std::max<long long>(0, std::min<long long>(timeout, wait)));
+            auto wait = std::chrono::duration_cast<std::chrono::microseconds>(p.due[p.sent] - Clock::now()).count();
+            if (wait <= 0)
+                events |= POLLOUT; // due now: wake when the pty takes bytes (it may be full)
+            else
+                timeout = int(std::min<long long>(timeout, (wait + 999) / 1000));
         }
-        pollfd pfd{master_, POLLIN, 0};
+        pollfd pfd{master_, events, 0};
         int r = ::poll(&pfd, 1, timeout);
         if (r < 0 && errno != EINTR)
             break;
