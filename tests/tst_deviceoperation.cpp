@@ -224,10 +224,8 @@ void TestDeviceOperation::form()
     QCOMPARE(error->minimumSize(), QSize(40, 40));
     QVERIFY(error->hasScaledContents());
     QVERIFY(error->text().isEmpty());
-    if (QFile::exists(":/Resources/Delete.png"))
-        QVERIFY(!error->pixmap(Qt::ReturnByValue).isNull());
-    if (QFile::exists(":/Resources/LogoBrevant.ico"))
-        QVERIFY(!dialog.windowIcon().isNull());
+    QVERIFY(!error->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!dialog.windowIcon().isNull());
     QCOMPARE(dialog.findChild<QLabel *>("labelWaitingDallas")->text(), QStringLiteral("Waiting for Dallas key..."));
     auto *bar = dialog.findChild<QProgressBar *>("progressBar");
     QCOMPARE(bar->maximum(), 0);
