@@ -23,9 +23,13 @@ DeviceOperationDialog::~DeviceOperationDialog()
 {
     // The worker may still write into memory this dialog's owner gave it: let it wind down
     // first. It never waits for this thread, so the wait ends with its next stop check.
+    // While the lock is held the worker cannot get past its destructor's start, so it is
+    // still whole here: its signals to this dialog are cut now, and its own destruction
+    // later need not meet this one's.
     if (link) {
         std::unique_lock<std::mutex> lock(link->mutex);
         if (link->worker) {
+            disconnect(link->worker, nullptr, this, nullptr);
             link->worker->stopWork();
             link->destroyed.wait(lock, [this] { return link->worker == nullptr; });
         }
