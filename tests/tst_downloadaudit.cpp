@@ -325,6 +325,9 @@ void TestDownloadAudit::failure_data()
                                                       << keypad << 0;
     QTest::newRow("wrong option read echo") << K << 3 << QByteArray("fault echo keypad ReadOption value=0xB5")
                                             << comm << 0;
+    // 256 bytes fill the answer buffer but are more than a cipher request can carry.
+    QTest::newRow("option answer of 256 bytes") << K << 3 << QByteArray("fault oversize keypad ReadOption length=256")
+                                                << comm << 0;
     QTest::newRow("interface silent when deciphering") << 1 << 3 << QByteArray("fault silent interface Decipher")
                                                        << comm << 0;
     QTest::newRow("lock silent to the report request") << 1 << 3 << QByteArray("fault silent lock 1 ReportRequest")
