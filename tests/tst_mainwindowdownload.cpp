@@ -1,0 +1,325 @@
+#include "app/MainWindow.h"
+#include "testsupport/SimulatorProcess.h"
+#include "testsupport/TestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+// An audit download driven as a technician does it: the Download menu entry, the device and
+// count, the progress dialog and its final message, ending in the events table and the
+// Configuration tab, against the device simulator on a pseudo-terminal.
+class TestMainWindowDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::useFreshApplicationDir(); }
+
+    void lockAudit_data();
+    void lockAudit();
+    void keypadAudit_data();
+    void keypadAudit();
+    void countOfOneSendsNoNextRecordFrame();
+    void endMarkerGivesAnEmptyTable();
+    void failures_data();
+    void failures();
+    void cancelLeavesTheTableEmpty();
+};
+
+namespace {
+
+const char *const FamilyNames[] = {"corvane", "tolvik", "ambrel", "ambrel2"};
+// Position of each family's entry in the Download menu.
+const int MenuEntry[] = {3, 2, 1, 0};
+
+// A keypad with three events and lock 1 with five; explicit lines are oldest first.
+QByteArray scenario(int family, const char *lockExtended = "no", const QByteArray &more = {})
+{
+    return QByteArray("family ") + FamilyNames[family] + "\n"
+        "keypad version 24\n"
+        "keypad name KEYPD\n"
+        "keypad firmware 4.02\n"
+        "keypad description KPD200\n"
+        "keypad date 15/03/21\n"
+        "event keypad 2023-12-31 23:59:58 58 0\n"
+        "event keypad 2024-01-02 08:00:00 64 3\n"
+        "event keypad 2024-01-02 08:00:05 52 1\n"
+        "lock 1 serial C21034567\n"
+        "lock 1 name CV200\n"
+        "lock 1 firmware 3.07\n"
+        "lock 1 delay 10\n"
+        "lock 1 window 05\n"
+        "lock 1 users 0-1 installed 2 disabled 3 deleted 7 installed\n"
+        "lock 1 extended " + lockExtended + "\n"
+        "event lock 1 2024-03-05 14:07:09 1 7\n"
+        "event lock 1 2024-03-05 14:07:10 8 7\n"
+        "event lock 1 2024-03-05 14:17:10 9 7\n"
+        "event lock 1 2024-03-05 14:17:30 2 0\n"
+        "event lock 1 2024-03-05 14:17:31 5 0\n"
+        + more;
+}
+
+struct Outcome
+{
+    TestSupport::ModalLog log;
+    QStringList rows;  // the five cells of each row, joined by '|'
+};
+
+// Picks `family`'s Download entry, answers the device choice with `device` ("Keypad" or
+// "Lock 1") and `count`, and lets the download run; `onProgress` sees the progress dialog.
+Outcome download(MainWindow &window, int family, const QString &device, const QString &count,
+                 const std::function<void(QWidget *)> &onProgress = {})
+{
+    QMenu *menu = window.findChild<QToolButton *>("btnDownlad")->menu();
+    QAction *entry = menu->actions().at(MenuEntry[family]);
+
+    Outcome outcome;
+    outcome.log = TestSupport::driveModals([entry] { entry->trigger(); }, [&](QWidget *modal) {
+        if (modal->inherits("SelectLockDialog")) {
+            modal->findChild<QLineEdit *>("lineEdit")->setText(count);
+            const QString name = device == "Keypad" ? "radioButtonKeypad" : "radioButtonL" + device.right(1);
+            modal->findChild<QRadioButton *>(name)->setChecked(true);
+            modal->findChild<QPushButton *>("pushButtonOk")->click();
+        } else if (onProgress && modal->inherits("DownloadAuditDialog")) {
+            onProgress(modal);
+        }
+        return false;
+    });
+
+    const auto *table = window.findChild<QTableWidget *>("tableWidget");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        outcome.rows << cells.join('|');
+    }
+    return outcome;
+}
+
+QString labelText(const MainWindow &window, const char *name)
+{
+    return window.findChild<QLabel *>(name)->text();
+}
+
+QStringList usersTable(const MainWindow &window)
+{
+    const auto *table = window.findChild<QTableWidget *>("tableWidget_2");
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, 0)->text() + '|' + table->item(row, 1)->text();
+    return rows;
+}
+
+const QStringList LockRows = {
+    "1|Lock|05/03/2024 14.17.31|Master|Bolt open (5)",
+    "2|Lock|05/03/2024 14.17.30|Master|Valid code (2)",
+    "3|Lock|05/03/2024 14.17.10|User 07|Open window started (9)",
+    "4|Lock|05/03/2024 14.07.10|User 07|Time delay started (8)",
+    "5|Lock|05/03/2024 14.07.09|User 07|Valid code (1)",
+};
+
+}  // namespace
+
+void TestMainWindowDownload::lockAudit_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QByteArray>("extended");
+    QTest::addColumn<QStringList>("rows");
+
+    QStringList extendedRows = {"1|Lock|||Power re-enabled (240)"};
+    for (const QString &row : LockRows)
+        extendedRows << QString::number(row.section('|', 0, 0).toInt() + 1) + '|' + row.section('|', 1);
+
+    for (int family = 0; family < 4; ++family)
+        QTest::addRow("%s plain", FamilyNames[family]) << family << QByteArray("no") << LockRows;
+    // A lock with extended records: its start answer carries an undated marker record.
+    QTest::addRow("corvane extended") << 0 << QByteArray("yes") << extendedRows;
+    QTest::addRow("tolvik refusing extended") << 1 << QByteArray("refuse") << LockRows;
+}
+
+void TestMainWindowDownload::lockAudit()
+{
+    QFETCH(int, family);
+    QFETCH(QByteArray, extended);
+    QFETCH(QStringList, rows);
+
+    SimulatorProcess simulator;
+    QVERIFY2(simulator.start(scenario(family, extended.constData())), qPrintable(simulator.errorString()));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const Outcome outcome = download(window, family, "Lock 1", "0");
+
+    QCOMPARE(outcome.log.dialogs, QStringList({"SelectLockDialog", "DownloadAuditDialog"}));
+    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.rows, rows);
+
+    QCOMPARE(labelText(window, "labelKeypadName"), QStringLiteral("KEYPD"));
+    QCOMPARE(labelText(window, "labelKeypadVersion"), QStringLiteral("4.02"));
+    QCOMPARE(labelText(window, "labelKeypadDescription"), QStringLiteral(" KPD200 "));
+    QCOMPARE(labelText(window, "labelKeypadDate"), QStringLiteral("15/03/21"));
+    QCOMPARE(labelText(window, "labelLockSN"), QStringLiteral("C21034567"));
+    QCOMPARE(labelText(window, "labelLockName"), QStringLiteral("CV200"));
+    QCOMPARE(labelText(window, "labelLockVersion"), QStringLiteral("3.07"));
+    QCOMPARE(labelText(window, "labelTD"), QStringLiteral("10"));
+    QCOMPARE(labelText(window, "labelOW"), QStringLiteral("05"));
+    QCOMPARE(usersTable(window),
+             QStringList({"Master|Installed", "Manager 01|Installed", "User 02|Disabled", "User 03|Deleted",
+                          "User 07|Installed"}));
+
+    // The download date is the computer's clock when the download started.
+    const QString caption = labelText(window, "labelDlDate");
+    QVERIFY2(caption.startsWith("Download time and date: "), qPrintable(caption));
+    const QDateTime stamp = QDateTime::fromString(caption.mid(24), "dd/MM/yyyy HH.mm.ss");
+    QVERIFY2(stamp.isValid(), qPrintable(caption));
+    QVERIFY(stamp >= before && stamp <= QDateTime::currentDateTime());
+
+    // Every record went through the lock's own address, the session through the keypad's.
+    const QStringList sent = simulator.logLines().filter(" rx ");
+    QVERIFY(!sent.filter(QRegularExpression(" rx 01 04 26 ")).isEmpty());
+    QVERIFY(!sent.filter(QRegularExpression(" rx 7E 04 A2 ")).isEmpty());
+    QVERIFY(sent.filter(QRegularExpression(" rx 7E 06 (2D|6D) ")).isEmpty());
+}
+
+void TestMainWindowDownload::keypadAudit_data()
+{
+    QTest::addColumn<int>("family");
+    for (int family = 0; family < 4; ++family)
+        QTest::addRow("%s", FamilyNames[family]) << family;
+}
+
+void TestMainWindowDownload::keypadAudit()
+{
+    QFETCH(int, family);
+
+    SimulatorProcess simulator;
+    QVERIFY2(simulator.start(scenario(family)), qPrintable(simulator.errorString()));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const Outcome outcome = download(window, family, "Keypad", "500");
+
+    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.rows, QStringList({"1|Keypad|02/01/2024 08.00.05||Weekly time lock changed (52)",
+                                        "2|Keypad|02/01/2024 08.00.00|Option 3|Configuration changed (64)",
+                                        "3|Keypad|31/12/2023 23.59.58|Master|Menu access (58)"}));
+    QCOMPARE(labelText(window, "labelKeypadName"), QStringLiteral("KEYPD"));
+    QCOMPARE(labelText(window, "labelKeypadVersion"), QStringLiteral("4.02"));
+    // A keypad has no lock report: no user slot is in use.
+    QCOMPARE(usersTable(window), QStringList());
+    // The keypad is never asked for extended records.
+    QVERIFY(simulator.logLines().filter(QRegularExpression(" rx 7E 0[46] (6D|7D) ")).isEmpty());
+}
+
+void TestMainWindowDownload::countOfOneSendsNoNextRecordFrame()
+{
+    SimulatorProcess simulator;
+    QVERIFY(simulator.start(scenario(0)));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const Outcome outcome = download(window, 0, "Lock 1", "1");
+
+    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.rows, QStringList({LockRows.first()}));
+    const QStringList sent = simulator.logLines().filter(" rx ");
+    QVERIFY(sent.filter(QRegularExpression(" rx 01 04 (8D|7D) ")).isEmpty());
+    QCOMPARE(sent.filter(QRegularExpression(" rx 01 06 2D ")).size(), 1);
+    QCOMPARE(sent.filter(QRegularExpression(" rx 7E 04 A3 ")).size(), 1);  // the session is closed
+}
+
+void TestMainWindowDownload::endMarkerGivesAnEmptyTable()
+{
+    SimulatorProcess simulator;
+    QVERIFY(simulator.start("family tolvik\nlock 2 serial T00000002\n"));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const Outcome outcome = download(window, 1, "Lock 2", "0");
+
+    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.rows, QStringList());
+    QCOMPARE(labelText(window, "labelLockSN"), QStringLiteral("T00000002"));
+}
+
+void TestMainWindowDownload::failures_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("keypad silent") << QByteArray("fault silent keypad\n") << "Keypad" << "Communication error";
+    QTest::newRow("lock does not identify") << QByteArray("fault silent lock 1 StatusRequest\n") << "Lock 1"
+                                            << "Communication error";
+    QTest::newRow("wrong status length") << QByteArray("fault echo lock 1 StatusRequest value=0x29\n") << "Lock 1"
+                                         << "Communication error";
+    QTest::newRow("session not opened") << QByteArray("fault silent keypad OpenSession\n") << "Lock 1"
+                                        << "No answer from keypad";
+    QTest::newRow("wrong session echo") << QByteArray("fault echo keypad OpenSession value=0xA3\n") << "Lock 1"
+                                        << "Communication error";
+    QTest::newRow("option read unanswered") << QByteArray("fault silent keypad ReadOption\n") << "Lock 1"
+                                            << "No answer from keypad";
+    QTest::newRow("wrong option echo") << QByteArray("fault echo keypad ReadOption value=0xB5\n") << "Lock 1"
+                                       << "Communication error";
+    QTest::newRow("interface does not encipher") << QByteArray("fault silent interface Encipher\n") << "Keypad"
+                                                 << "No answer from keypad";
+    QTest::newRow("interface does not decipher") << QByteArray("fault silent interface Decipher\n") << "Keypad"
+                                                 << "Communication error";
+    QTest::newRow("report unanswered") << QByteArray("fault silent lock 1 ReportRequest\n") << "Lock 1"
+                                       << "No answer from lock";
+    QTest::newRow("lock audit start unanswered") << QByteArray("fault silent lock 1 AuditStart\n") << "Lock 1"
+                                                 << "No answer from lock";
+    QTest::newRow("lock stops after two records") << QByteArray("fault stop-after lock 1 records=2\n") << "Lock 1"
+                                                  << "No answer from lock";
+    QTest::newRow("keypad stops after one record") << QByteArray("fault stop-after keypad records=1\n") << "Keypad"
+                                                   << "No answer from keypad";
+    QTest::newRow("session close unanswered") << QByteArray("fault silent keypad CloseSession\n") << "Lock 1"
+                                              << "No answer from keypad";
+    QTest::newRow("wrong close echo") << QByteArray("fault echo keypad CloseSession value=0xB1\n") << "Keypad"
+                                      << "Communication error";
+}
+
+void TestMainWindowDownload::failures()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, device);
+    QFETCH(QString, message);
+
+    SimulatorProcess simulator;
+    QVERIFY(simulator.start(scenario(0, "no", fault)));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const Outcome outcome = download(window, 0, device, "0");
+
+    QCOMPARE(outcome.log.messages, QStringList({message}));
+    QCOMPARE(outcome.rows, QStringList());
+    QVERIFY(labelText(window, "labelKeypadName").isEmpty());
+    QVERIFY(window.events.isEmpty());
+}
+
+void TestMainWindowDownload::cancelLeavesTheTableEmpty()
+{
+    SimulatorProcess simulator;
+    // Slow records, so that Cancel arrives in the middle of the download.
+    QVERIFY(simulator.start(scenario(0, "no", "fault delay lock 1 AuditNext ms=200\n")));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const Outcome outcome = download(window, 0, "Lock 1", "0", [](QWidget *progress) {
+        progress->findChild<QPushButton *>("buttonCancel")->click();
+    });
+
+    QCOMPARE(outcome.log.messages, QStringList());
+    QCOMPARE(outcome.rows, QStringList());
+    QVERIFY(window.events.isEmpty());
+    // The download stopped: not every record was asked for, and the session was left open.
+    const QStringList sent = simulator.logLines().filter(" rx ");
+    QVERIFY(sent.filter(QRegularExpression(" rx 01 04 8D ")).size() < 4);
+    QVERIFY(sent.filter(QRegularExpression(" rx 7E 04 A3 ")).isEmpty());
+}
+
+QTEST_MAIN(TestMainWindowDownload)
+#include "tst_mainwindowdownload.moc"
