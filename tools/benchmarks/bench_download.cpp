@@ -1,0 +1,105 @@
+// Times an audit download of 500 lock records from the device simulator with line-rate
+// emulation on, and compares it with the least time the protocol allows: every byte of every
+// request and answer at its line speed, plus the 40 ms of quiet that ends each answer.
+//
+// Usage: bench_download [records]   (default 500; needs the bhsim binary next to the build)
+
+#include "acquisition/DownloadAuditWorker.h"
+#include "audit/AuditState.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int records = argc > 1 ? std::atoi(argv[1]) : 500;
+
+    QTemporaryDir dir;
+    const QString scenario = dir.filePath("bench.scn");
+    const QString log = dir.filePath("bench.log");
+    {
+        QFile file(scenario);
+        file.open(QIODevice::WriteOnly);
+        file.write("family corvane\n"
+                   "lock 1 serial C21034567\n"
+                   "lock 1 name CV200\n"
+                   "lock 1 extended yes\n"
+                   "lock 1 users 0-9 installed\n"
+                   "events lock 1 generate 1000 from 2022-01-03 seed 11\n");
+    }
+
+    QProcess simulator;
+    simulator.start(QStringLiteral(BHA_SIMULATOR), {"--scenario", scenario, "--log", log});
+    if (!simulator.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
+    const QString port = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+
+    auto state = std::make_unique<AuditState>();
+    bool success = false;
+    auto *worker = new DownloadAuditWorker(port, state->eventBuffer, state->configBuffer, 1, records, 0, &success);
+    QThread thread;
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, worker, &DeviceWorker::doWork);
+    QObject::connect(worker, &DeviceWorker::finished, &thread, &QThread::quit);
+    QObject::connect(worker, &DeviceWorker::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &DeviceWorker::ErrorCritical, [](const QString &text) {
+        std::fprintf(stderr, "download failed: %s\n", qPrintable(text));
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    thread.start();
+    while (!thread.wait(10))
+        QCoreApplication::processEvents();
+    const double measured = timer.nsecsElapsed() / 1e9;
+    QCoreApplication::processEvents();
+
+    simulator.terminate();
+    simulator.waitForFinished(3000);
+    if (!success)
+        return 1;
+
+    // The protocol's lower bound, from the frames the simulator saw.
+    QFile file(log);
+    file.open(QIODevice::ReadOnly);
+    QTextStream in(&file);
+    double lineTime = 0;
+    int exchanges = 0;
+    int bytes = 0;
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
+        if (fields.size() < 4 || (fields[2] != "rx" && fields[2] != "tx"))
+            continue;
+        const double baud = fields[1] == "iface" ? 19200 : 2400;
+        const int count = fields.size() - 3;
+        bytes += count;
+        lineTime += count * 10 / baud;
+        if (fields[2] == "tx")
+            ++exchanges;
+    }
+    const double bound = lineTime + exchanges * 0.040;
+
+    std::printf("download of %d lock records with line-rate emulation\n", records);
+    std::printf("  exchanges answered   %d (%d bytes on the line)\n", exchanges, bytes);
+    std::printf("  line time            %.3f s\n", lineTime);
+    std::printf("  + 40 ms quiet each   %.3f s  = lower bound\n", bound);
+    std::printf("  measured             %.3f s  (%+.2f %% over the bound)\n", measured,
+                (measured - bound) / bound * 100);
+    // The simulator, like a device, starts each answer a few milliseconds after the request.
+    const double turnaround = exchanges * 0.003;
+    std::printf("  + 3 ms device turn-around each: %.3f s; measured is %+.2f %% over that\n", bound + turnaround,
+                (measured - bound - turnaround) / (bound + turnaround) * 100);
+    std::printf("  per exchange         %.2f ms measured, %.2f ms bound\n", measured / exchanges * 1000,
+                bound / exchanges * 1000);
+    return 0;
+}
