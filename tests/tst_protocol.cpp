@@ -101,6 +101,8 @@ private slots:
     void cipherRequestReturnsToLockLinkMode();
     void cipherRequestInInterfaceModeKeepsPort();
     void cipherRoundTripGivesPlainPayload();
+    void cipherAnswerCapacity_data();
+    void cipherAnswerCapacity();
     void encipheredOptionReadFromKeypad_data();
     void encipheredOptionReadFromKeypad();
 };
@@ -382,6 +384,44 @@ void TestProtocol::cipherRoundTripGivesPlainPayload()
 
     QCOMPARE(Protocol::DecryptDue(&port, sim.slavePath(), frame, length, SessionKey, 0xE1, false), length);
     QCOMPARE(toBytes(frame, length), plain);
+}
+
+void TestProtocol::cipherAnswerCapacity_data()
+{
+    QTest::addColumn<bool>("decipher");
+    QTest::addColumn<int>("answerLength");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("encipher, 64-byte answer") << false << 64 << 11;
+    QTest::newRow("encipher, 65-byte answer") << false << 65 << 0;
+    QTest::newRow("decipher, 128-byte answer") << true << 128 << 11;
+    QTest::newRow("decipher, 129-byte answer") << true << 129 << 0;
+}
+
+// The interface's answer may be up to 64 bytes long for an encipher request and up to 128
+// for a decipher request; a longer one counts as no answer.
+void TestProtocol::cipherAnswerCapacity()
+{
+    QFETCH(bool, decipher);
+    QFETCH(int, answerLength);
+    QFETCH(int, expected);
+    SimulatorProcess sim;
+    const QByteArray fault = QByteArray("fault oversize interface ") + (decipher ? "Decipher" : "Encipher")
+                             + " length=" + QByteArray::number(answerLength) + "\n";
+    REQUIRE_SIMULATOR(sim, keypadScenario(fault));
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), false));
+
+    unsigned char frame[16] = {};
+    QCOMPARE(Protocol::ReadOption(frame, sizeof frame, 0xF0, 0, 32, 0x15), 11);
+    const QByteArray plain = toBytes(frame, 11);
+    const int result = decipher ? Protocol::DecryptDue(&port, sim.slavePath(), frame, 11, SessionKey, 0x15, false)
+                                : Protocol::EncryptDue(&port, sim.slavePath(), frame, 11, SessionKey, 0x15, false);
+    QCOMPARE(result, expected);
+    if (expected == 0)
+        QCOMPARE(cipherRequestModes(sim).size(), 2);  // tried once more
+    else
+        QVERIFY(toBytes(frame + 3, 7) != plain.mid(3, 7));
+    QCOMPARE(port.baudRate(), 2400);
 }
 
 void TestProtocol::encipheredOptionReadFromKeypad_data()
