@@ -157,8 +157,7 @@ public:
 
     void workerFinished() override
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        boxAtFinish = box ? box->text() : QStringLiteral("(no box)");
+        events << QStringLiteral("finished");
         ++finishedCalls;
         if (success)
             accept();
@@ -168,8 +167,28 @@ public:
     }
 
     bool success = false;
-    QString boxAtFinish;
+    QStringList events;  // message boxes shown ("box: text") and the worker's end, in order
     int finishedCalls = 0;
+};
+
+// Adds "box: text" to a log whenever a message box is shown.
+class MessageBoxShowLog : public QObject
+{
+public:
+    explicit MessageBoxShowLog(QStringList *log) : log(log) { qApp->installEventFilter(this); }
+    ~MessageBoxShowLog() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                log->append(QStringLiteral("box: ") + box->text());
+        }
+        return false;
+    }
+
+private:
+    QStringList *log;
 };
 
 QByteArray keypadScenario(const QByteArray &faults = {})
@@ -274,11 +293,12 @@ void TestDeviceOperation::finalMessageBeforeDialogCloses()
     probe.plan = Probe::Plan(plan);
     const QString port = openable ? sim.slavePath() : QStringLiteral("/dev/bh-no-such-port");
     TestDialog dialog(port, &probe);
+    MessageBoxShowLog showLog(&dialog.events);
     int execResult = -1;
     const QStringList texts = TestSupport::answerMessageBoxes([&] { execResult = dialog.exec(); });
 
     QCOMPARE(texts, QStringList{message});
-    QCOMPARE(dialog.boxAtFinish, message);
+    QCOMPARE(dialog.events, (QStringList{QStringLiteral("box: ") + message, QStringLiteral("finished")}));
     QCOMPARE(dialog.finishedCalls, 1);
     QCOMPARE(execResult, result);
     QVERIFY(!dialog.isVisible());
@@ -310,6 +330,7 @@ void TestDeviceOperation::cancelInTheMiddle()
     Probe probe;
     probe.plan = Probe::ExchangeUntilStopped;
     TestDialog dialog(sim.slavePath(), &probe);
+    MessageBoxShowLog showLog(&dialog.events);
     bool stayedOpen = false;
     int exchangesAtCancel = -1;
     QTimer trigger;
@@ -334,7 +355,7 @@ void TestDeviceOperation::cancelInTheMiddle()
     QVERIFY(exchangesAtCancel >= 3);
     QVERIFY(stayedOpen);
     QVERIFY(texts.isEmpty());
-    QCOMPARE(dialog.boxAtFinish, QStringLiteral("(no box)"));
+    QCOMPARE(dialog.events, QStringList{QStringLiteral("finished")});
     QCOMPARE(execResult, int(QDialog::Rejected));
     QVERIFY(probe.stopSeen);
     QVERIFY2(probe.exchanges - exchangesAtCancel <= 1, "the stop takes effect after the exchange in progress");
