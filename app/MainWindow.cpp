@@ -56,6 +56,9 @@ MainWindow::MainWindow(QWidget *parent, PortSource ports)
       portSource(ports ? std::move(ports) : PortSource(EnumPorts))
 {
     ui->setupUi(this);
+    dateFilter->setObjectName(QStringLiteral("dateFilter"));
+    userFilter->setObjectName(QStringLiteral("userFilter"));
+    eventFilter->setObjectName(QStringLiteral("eventFilter"));
 
     settingsPath = AppPaths::settingsPath();
     {

@@ -1,0 +1,210 @@
+#include "app/MainWindow.h"
+#include "audit/QCheckList.h"
+#include "testsupport/TestSupport.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QtTest>
+
+// The filter bar over a filled events table: the choices it offers, "Set" and "Reset", and
+// the dynamic-user pass that runs before the table is filled.
+class TestMainWindowFilters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void choicesInFirstAppearanceOrder();
+    void setWithTwoListsChecked();
+    void emptyDateChoiceSelectsTheUndatedRows();
+    void resetShowsEverythingAndUnchecks();
+    void nothingCheckedShowsAllRows();
+    void dynamicUsersAreResolvedBeforeTheFill();
+    void filterBarFollowsTheColumns();
+
+private:
+    static EventsTable event(qint64 time, int code, int user);
+    void fill(const EventList &events);
+    QCheckList *list(const char *name) const { return window->findChild<QCheckList *>(name); }
+    QStringList visibleNumbers() const;
+    void check(const char *listName, const QString &label);
+    void press(const char *buttonText);
+
+    MainWindow *window = nullptr;
+};
+
+// Seconds since 2000-01-01 of the two days used below.
+static const qint64 March10 = 574'005'600;  // 2018-03-10 14:00:00
+static const qint64 March11 = March10 + 86'400;
+
+EventsTable TestMainWindowFilters::event(qint64 time, int code, int user)
+{
+    EventsTable e;
+    e.time = time;
+    e.code = code;
+    e.user = user;
+    e.device = 1;
+    return e;
+}
+
+void TestMainWindowFilters::init()
+{
+    TestSupport::useFreshApplicationDir();
+    window = new MainWindow(nullptr, [] { return QStringList(); });
+    window->resize(1100, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestMainWindowFilters::cleanup()
+{
+    delete window;
+}
+
+void TestMainWindowFilters::fill(const EventList &events)
+{
+    window->events = events;
+    window->FilterEvents();
+    window->ParseListView();
+}
+
+QStringList TestMainWindowFilters::visibleNumbers() const
+{
+    const auto *table = window->findChild<QTableWidget *>("tableWidget");
+    QStringList numbers;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!table->isRowHidden(row))
+            numbers << table->item(row, 0)->text();
+    return numbers;
+}
+
+void TestMainWindowFilters::check(const char *listName, const QString &label)
+{
+    QStandardItemModel *model = list(listName)->model;
+    const QList<QStandardItem *> items = model->findItems(label);
+    QVERIFY2(items.size() == 1, qPrintable(label));
+    items.first()->setCheckState(Qt::Checked);
+}
+
+void TestMainWindowFilters::press(const char *buttonText)
+{
+    for (QPushButton *button : window->findChild<QWidget *>("widget")->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String(buttonText))
+            return button->click();
+    QFAIL(buttonText);
+}
+
+static QStringList labels(const QCheckList *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model->rowCount(); ++row)
+        texts << list->model->item(row)->text();
+    return texts;
+}
+
+void TestMainWindowFilters::choicesInFirstAppearanceOrder()
+{
+    fill({event(March11 + 60, 5, 7), event(March11, 1, 7), event(March10 + 30, 2, 0), event(0, 240, 85),
+          event(March10, 1, 3)});
+
+    QCOMPARE(labels(list("dateFilter")), QStringList({"11/03/2018", "10/03/2018", ""}));
+    QCOMPARE(labels(list("userFilter")), QStringList({"User 07", "Master", "", "User 03"}));
+    QCOMPARE(labels(list("eventFilter")),
+             QStringList({"Bolt open (5)", "Valid code (1)", "Valid code (2)", "Power re-enabled (240)"}));
+    for (const char *name : {"dateFilter", "userFilter", "eventFilter"})
+        QVERIFY(checkedLabels(*list(name)).isEmpty());
+}
+
+void TestMainWindowFilters::setWithTwoListsChecked()
+{
+    fill({event(March11 + 60, 5, 7), event(March11, 1, 7), event(March11 - 60, 1, 3), event(March10 + 30, 1, 7),
+          event(March10, 1, 3)});
+
+    check("dateFilter", "11/03/2018");
+    check("userFilter", "User 07");
+    press("Set");
+    QCOMPARE(visibleNumbers(), QStringList({"1", "2"}));
+
+    // A second day widens the date column's choice; the user restriction stays.
+    check("dateFilter", "10/03/2018");
+    press("Set");
+    QCOMPARE(visibleNumbers(), QStringList({"1", "2", "4"}));
+}
+
+void TestMainWindowFilters::emptyDateChoiceSelectsTheUndatedRows()
+{
+    fill({event(March11, 1, 7), event(0, 240, 85), event(March10, 1, 3), event(0, 250, 85)});
+
+    check("dateFilter", "");
+    press("Set");
+    QCOMPARE(visibleNumbers(), QStringList({"2", "4"}));
+}
+
+void TestMainWindowFilters::resetShowsEverythingAndUnchecks()
+{
+    fill({event(March11, 1, 7), event(March10, 1, 3)});
+    check("userFilter", "User 03");
+    check("eventFilter", "Valid code (1)");
+    press("Set");
+    QCOMPARE(visibleNumbers(), QStringList({"2"}));
+
+    press("Reset");
+    QCOMPARE(visibleNumbers(), QStringList({"1", "2"}));
+    for (const char *name : {"dateFilter", "userFilter", "eventFilter"})
+        QVERIFY(checkedLabels(*list(name)).isEmpty());
+}
+
+void TestMainWindowFilters::nothingCheckedShowsAllRows()
+{
+    fill({event(March11, 1, 7), event(March10, 1, 3)});
+    check("userFilter", "User 03");
+    press("Set");
+    QCOMPARE(visibleNumbers(), QStringList({"2"}));
+
+    // A new fill clears the choices and shows every row again.
+    fill({event(March11, 1, 7), event(March10, 1, 3), event(March10 - 5, 2, 0)});
+    QCOMPARE(visibleNumbers(), QStringList({"1", "2", "3"}));
+    press("Set");
+    QCOMPARE(visibleNumbers(), QStringList({"1", "2", "3"}));
+}
+
+void TestMainWindowFilters::dynamicUsersAreResolvedBeforeTheFill()
+{
+    // Newest first: the dynamic user's opening (code 100, low byte 5) follows its code entry,
+    // and the master's valid code after "Dynamic codes enabled" is dropped.
+    fill({event(March11 + 10, 100, 5), event(March11, 1, 93), event(March10 + 1, 17, 93), event(March10, 2, 0)});
+
+    const auto *table = window->findChild<QTableWidget *>("tableWidget");
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Dynamic user 1029"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("Dynamic user 1029"));
+    QCOMPARE(table->item(2, 3)->text(), QStringLiteral("Master"));
+    QCOMPARE(table->item(2, 4)->text(), QStringLiteral("Dynamic codes enabled (17)"));
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("3"));
+}
+
+void TestMainWindowFilters::filterBarFollowsTheColumns()
+{
+    fill({event(March11, 1, 7)});
+    auto *table = window->findChild<QTableWidget *>("tableWidget");
+    QHeaderView *header = table->horizontalHeader();
+    QCheckList *users = list("userFilter");
+    QCoreApplication::processEvents();
+
+    auto columnLeft = [&](int section) {
+        return header->mapToGlobal(QPoint(header->sectionViewportPosition(section), 0)).x();
+    };
+    QTRY_COMPARE(users->mapToGlobal(QPoint(0, 0)).x(), columnLeft(3) + 15);
+    QCOMPARE(users->width(), header->sectionSize(3) - 30);
+
+    header->resizeSection(2, 250);
+    QTRY_COMPARE(users->mapToGlobal(QPoint(0, 0)).x(), columnLeft(3) + 15);
+    QCOMPARE(list("dateFilter")->width(), 250 - 30);
+}
+
+QTEST_MAIN(TestMainWindowFilters)
+#include "tst_mainwindowfilters.moc"
