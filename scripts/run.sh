@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" BrevantHarlenAudit bhsim
 
 scenario="${SCENARIO:-$root/tools/simulator/scenarios/corvane-5-locks.scn}"
 link="${XDG_RUNTIME_DIR:-/tmp}/brevant-harlen-simulator"
