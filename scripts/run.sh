@@ -9,7 +9,7 @@ build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" BrevantHarlenAudit bhsim
 
 scenario="${SCENARIO:-$root/tools/simulator/scenarios/corvane-5-locks.scn}"
-link="${XDG_RUNTIME_DIR:-/tmp}/brevant-harlen-simulator"
+link="${XDG_RUNTIME_DIR:-/tmp}/bh-sim"
 
 "$build/tools/simulator/bhsim" --scenario "$scenario" --link "$link" > "$build/simulator.out" 2>&1 &
 simulator=$!
