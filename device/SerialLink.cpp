@@ -109,7 +109,8 @@ qint64 SendCommand(QSerialPort *port, const unsigned char *request, int count, u
         return SendShortWrite;
     port->waitForBytesWritten(WriteTimeoutMs);
 
-    if (!port->waitForReadyRead(slow ? SlowFirstByteTimeoutMs : FirstByteTimeoutMs))
+    // The first answer bytes may already have been read in while the request was written.
+    if (port->bytesAvailable() == 0 && !port->waitForReadyRead(slow ? SlowFirstByteTimeoutMs : FirstByteTimeoutMs))
         return SendNoAnswer;
     QByteArray reply = port->readAll();
     if (reply.isEmpty())
