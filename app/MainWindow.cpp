@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <cstring>
 #include <QSettings>
 
 namespace {
@@ -279,8 +278,7 @@ void MainWindow::DownloadAudit(int family)
 {
     if (!refreshAndCheckInterfaces())
         return;
-    std::memset(keyImage, 0, sizeof keyImage);
-    ResetContent();
+    ResetContent();  // the key image is cleared with the other raw buffers
     directAudit = true;
 
     int count = 0;
@@ -381,14 +379,9 @@ void MainWindow::ParseListView()
 void MainWindow::PopulateFilters()
 {
     EventFilters::FilterChoices choices;
-    const QTableWidget *table = ui->tableWidget;
-    auto cell = [table](int row, int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
-    for (int row = 0; row < table->rowCount(); ++row)
-        choices.addRow(cell(row, EventTexts::ColumnDate), cell(row, EventTexts::ColumnUser),
-                       cell(row, EventTexts::ColumnEvent));
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row)
+        choices.addRow(cellText(row, EventTexts::ColumnDate), cellText(row, EventTexts::ColumnUser),
+                       cellText(row, EventTexts::ColumnEvent));
 
     const QPair<QCheckList *, const QStringList *> lists[] = {
         {dateFilter, &choices.dates()}, {userFilter, &choices.users()}, {eventFilter, &choices.events()}};
@@ -404,14 +397,16 @@ void MainWindow::onSetFilter()
     const EventFilters::FilterSelection selection(checkedLabels(*dateFilter), checkedLabels(*userFilter),
                                                   checkedLabels(*eventFilter));
     QTableWidget *table = ui->tableWidget;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        auto text = [table, row](int column) {
-            const QTableWidgetItem *item = table->item(row, column);
-            return item ? item->text() : QString();
-        };
-        table->setRowHidden(row, !selection.matches(text(EventTexts::ColumnDate), text(EventTexts::ColumnUser),
-                                                    text(EventTexts::ColumnEvent)));
-    }
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHidden(row, !selection.matches(cellText(row, EventTexts::ColumnDate),
+                                                    cellText(row, EventTexts::ColumnUser),
+                                                    cellText(row, EventTexts::ColumnEvent)));
+}
+
+QString MainWindow::cellText(int row, int column) const
+{
+    const QTableWidgetItem *item = ui->tableWidget->item(row, column);
+    return item ? item->text() : QString();
 }
 
 void MainWindow::onResetFilter()

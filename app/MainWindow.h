@@ -87,6 +87,7 @@ private:
     void BuildFilterBar();
     bool refreshAndCheckInterfaces();
     QString selectedPortName() const;
+    QString cellText(int row, int column) const;  // text of an events table cell
     void prepareDialog(QDialog *dialog) const;
     void setPlainTitle();
 
