@@ -4,6 +4,7 @@
 #include "acquisition/DownloadAuditDialog.h"
 #include "acquisition/SelectLockDialog.h"
 #include "app/AppPaths.h"
+#include "app/Application.h"
 #include "audit/ColumnAlignedLayout.h"
 #include "audit/ConfigTexts.h"
 #include "audit/EventDecoding.h"
@@ -25,8 +26,6 @@
 #include <QSettings>
 
 namespace {
-const char *const ApplicationVersion = "1.0.4.1";
-
 // Values of the "Language" setting, in the order of the language menu.
 struct Language
 {
@@ -74,7 +73,7 @@ MainWindow::MainWindow(QWidget *parent, PortSource ports)
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
 
-    applicationTitle = QStringLiteral("Brevant Harlen Audit");
+    applicationTitle = QString::fromLatin1(Application::Title);
     setPlainTitle();
 }
 
@@ -89,7 +88,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::setPlainTitle()
 {
-    setWindowTitle(applicationTitle + QLatin1Char(' ') + QLatin1String(ApplicationVersion));
+    setWindowTitle(applicationTitle + QLatin1Char(' ') + QLatin1String(Application::Version));
 }
 
 void MainWindow::SetupWidgets()

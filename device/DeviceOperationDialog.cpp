@@ -1,5 +1,6 @@
 #include "device/DeviceOperationDialog.h"
 
+#include "app/Application.h"
 #include "device/DeviceWorker.h"
 #include "device/WorkerLink.h"
 #include "ui_DeviceOperationDialog.h"
@@ -15,7 +16,7 @@ DeviceOperationDialog::DeviceOperationDialog(QWidget *parent)
     ui->progressBar->setMaximum(0);
     ui->progressBar->setVisible(true);
     ui->labelError->hide();
-    title = tr("Brevant Harlen Audit");
+    title = QString::fromLatin1(Application::Title);
     setWindowTitle(title);
 }
 
