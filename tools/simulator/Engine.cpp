@@ -123,6 +123,15 @@ bool Engine::applyFaults(Target target, int lock, const std::string &command, Re
             r.delayMs = f.value;
             note = tag + "late answer";
             break;
+        case Fault::Truncate:
+            if (int(r.bytes.size()) > f.value)
+                r.bytes.resize(std::size_t(f.value));
+            note = tag + "truncated answer";
+            break;
+        case Fault::Babble:
+            r.babbleMs = f.value;
+            note = tag + "babbling";
+            break;
         case Fault::Oversize:
             if (int(r.bytes.size()) < f.value) {
                 r.bytes.back() = 0;
@@ -284,10 +293,13 @@ bool Engine::audit(int addr, Device &dev, DeviceState &st, uint8_t cmd, Reply &r
         }
         st.cursor = 0;
         st.delivered = 0;
-        r.bytes = linkAnswer(uint8_t(addr), {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x55});
+        if (dev.extended == Extended::Zeros)
+            r.bytes = linkAnswer(uint8_t(addr), {0x00}, 7);
+        else
+            r.bytes = linkAnswer(uint8_t(addr), {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x55});
         return true;
     case 0x7D:
-        if (dev.extended != Extended::Yes) {
+        if (dev.extended != Extended::Yes && dev.extended != Extended::Zeros) {
             note = "no extended audit support";
             return false;
         }

@@ -18,6 +18,7 @@ struct Reply {
     int delayMs = 0; // extra wait before the first byte
     int pieces = 1;  // the answer is written in this many pieces ...
     int gapMs = 0;   // ... this far apart
+    int babbleMs = 0; // > 0: instead of the answer, one byte every babbleMs until the line mode changes
 };
 
 class Engine {

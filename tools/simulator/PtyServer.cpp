@@ -116,9 +116,10 @@ void PtyServer::checkSpeed()
     baud_ = baud;
     mode_ = baud == 2400 ? Mode::Link : baud == 19200 ? Mode::Interface : Mode::Off;
     log("speed", std::to_string(baud));
-    // A change of line mode loses whatever was on the line.
+    // A change of line mode loses whatever was on the line, and ends a device's babbling.
     input_.clear();
     output_.clear();
+    babbleMs_ = 0;
     if (mode_ == Mode::Off)
         tcflush(slave_, TCIFLUSH); // answers nobody read would otherwise wait for the next open
 }
@@ -164,6 +165,10 @@ void PtyServer::processInput()
         Bytes frame(input_.begin(), input_.begin() + len);
         input_.erase(input_.begin(), input_.begin() + len);
         logBytes("rx", frame.data(), frame.size());
+        if (babbleMs_ > 0) {
+            log("note", "not answered: the device is babbling");
+            continue;
+        }
         if (lineRate_) {
             // The request occupies the line for 10 bits a byte from its first byte on.
             auto begin = std::max(inputFirst_, lineFree_);
@@ -180,6 +185,11 @@ void PtyServer::processInput()
         }
         if (!note.empty())
             log("note", note);
+        if (reply.babbleMs > 0) {
+            babbleMs_ = reply.babbleMs;
+            nextBabble_ = Clock::now() + std::chrono::milliseconds(babbleMs_);
+            continue;
+        }
         schedule(reply);
     }
 }
@@ -232,10 +242,27 @@ void PtyServer::writeDue()
     }
 }
 
+void PtyServer::babble()
+{
+    if (babbleMs_ <= 0)
+        return;
+    auto now = Clock::now();
+    while (nextBabble_ <= now) {
+        if (::write(master_, &babbleByte_, 1) != 1)
+            return; // full: try again on the next wakeup
+        ++babbleByte_;
+        nextBabble_ += std::chrono::milliseconds(babbleMs_);
+    }
+}
+
 void PtyServer::run(volatile const int *stop)
 {
     while (!*stop) {
         int timeout = 5;
+        if (babbleMs_ > 0) {
+            auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextBabble_ - Clock::now()).count();
+            timeout = int(std::max<long long>(0, std::min<long long>(timeout, wait)));
+        }
         short events = POLLIN;
         if (!output_.empty()) {
             const Pending &p = output_.front();
@@ -254,6 +281,7 @@ void PtyServer::run(volatile const int *stop)
             readInput();
         processInput();
         writeDue();
+        babble();
     }
 }
 

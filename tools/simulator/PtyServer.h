@@ -34,6 +34,7 @@ private:
     void processInput();
     void schedule(const Reply &reply);
     void writeDue();
+    void babble();
     double byteSeconds() const;
     void log(const char *kind, const std::string &text);
     void logBytes(const char *kind, const uint8_t *data, std::size_t n);
@@ -51,6 +52,9 @@ private:
     Clock::time_point lastInput_{};
     Clock::time_point lineFree_{};    // line-rate: when the emulated line is free again
     std::deque<Pending> output_;
+    int babbleMs_ = 0;                 // > 0: a stuck device sends one byte this often
+    Clock::time_point nextBabble_{};
+    uint8_t babbleByte_ = 0;
 };
 
 } // namespace bhsim

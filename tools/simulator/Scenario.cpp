@@ -151,7 +151,8 @@ Extended parseExtended(const std::string &s)
     if (s == "yes") return Extended::Yes;
     if (s == "no") return Extended::No;
     if (s == "refuse") return Extended::Refuse;
-    fail("extended must be yes, no or refuse: " + s);
+    if (s == "zeros") return Extended::Zeros;
+    fail("extended must be yes, no, refuse or zeros: " + s);
 }
 
 class Parser {
@@ -535,10 +536,11 @@ private:
         f.line = lineNo_;
         static const std::map<std::string, Fault::Kind> kinds = {
             {"silent", Fault::Silent}, {"echo", Fault::Echo}, {"stop-after", Fault::StopAfter},
-            {"split", Fault::Split}, {"delay", Fault::Delay}, {"oversize", Fault::Oversize}};
+            {"split", Fault::Split}, {"delay", Fault::Delay}, {"oversize", Fault::Oversize},
+            {"truncate", Fault::Truncate}, {"babble", Fault::Babble}};
         auto k = kinds.find(t_[1]);
         if (k == kinds.end())
-            fail("fault kind must be silent, echo, stop-after, split, delay or oversize");
+            fail("fault kind must be silent, echo, stop-after, split, delay, oversize, truncate or babble");
         f.kind = k->second;
         std::size_t i = 2;
         const std::string &d = t_[i];
@@ -562,7 +564,8 @@ private:
             if (n == "skip") f.skip = int(number(v, 0, 1000000));
             else if (n == "count") f.count = int(number(v, 0, 1000000));
             else if (n == "gap") f.gap = int(number(v, 0, 10000));
-            else if (n == "value" || n == "records" || n == "pieces" || n == "ms" || n == "length")
+            else if (n == "value" || n == "records" || n == "pieces" || n == "ms" || n == "length"
+                     || n == "interval")
                 f.value = int(number(v, 0, 100000));
             else fail("unknown fault option: " + n);
         }
@@ -572,6 +575,8 @@ private:
             case Fault::Split: f.value = 3; break;
             case Fault::Delay: f.value = 1000; break;
             case Fault::Oversize: f.value = 300; break;
+            case Fault::Truncate: f.value = 2; break;
+            case Fault::Babble: f.value = 10; break;
             case Fault::StopAfter: fail("stop-after needs records=N");
             default: break;
             }
@@ -580,6 +585,8 @@ private:
             fail("echo value must be a byte");
         if (f.kind == Fault::Split && f.value < 2)
             fail("split needs pieces=2 or more");
+        if (f.kind == Fault::Babble && f.value < 1)
+            fail("babble needs interval=1 or more");
         sc_.faults.push_back(f);
     }
 

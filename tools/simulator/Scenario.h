@@ -13,20 +13,22 @@ namespace bhsim {
 using Bytes = std::vector<uint8_t>;
 using Record = std::array<uint8_t, 8>; // year-2000, month, day, hour, minute, second, code, user
 
-enum class Extended { No, Yes, Refuse };
+// Zeros: supports the extended audit but its start answer carries eight zero bytes.
+enum class Extended { No, Yes, Refuse, Zeros };
 
 // Which devices and commands a fault applies to.
 enum class Target { Any, Keypad, Lock, Interface };
 
 struct Fault {
-    enum Kind { Silent, Echo, StopAfter, Split, Delay, Oversize } kind = Silent;
+    enum Kind { Silent, Echo, StopAfter, Split, Delay, Oversize, Truncate, Babble } kind = Silent;
     Target target = Target::Any;
     int lock = 0;             // 1..5 when target is Lock; 0 = any lock
     std::string command;      // command name, "cipher", or "all"
     int skip = 0;             // matching requests served normally before the fault applies
     int count = -1;           // matching requests the fault applies to; -1 = no limit
     int value = -1;           // echo: byte value; stop-after: records; split: pieces;
-                              // delay: milliseconds; oversize: answer length
+                              // delay: milliseconds; oversize, truncate: answer length;
+                              // babble: milliseconds between bytes
     int gap = 20;             // split: milliseconds between pieces
     int seen = 0;             // matching requests so far (run-time state)
     int line = 0;

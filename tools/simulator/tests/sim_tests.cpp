@@ -4,6 +4,9 @@
 #include "Crc8.h"
 #include "SimClient.h"
 
+#include <chrono>
+#include <thread>
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -461,6 +464,35 @@ fault silent lock 2
     CHECK(sim.log().find("note fault line") != std::string::npos);
 }
 
+// A truncated answer, a device that babbles instead of answering until the line mode changes,
+// and an extended start answer of eight zero bytes.
+static void testTruncateBabbleZeros()
+{
+    Sim sim("family corvane\nlock 4 extended zeros\nevent lock 4 2022-03-01 09:00:00 1 2\n"
+            "fault truncate keypad OpenSession length=5 count=1\n"
+            "fault babble keypad VersionRequest interval=10 count=1\n");
+    sim.speed(B2400);
+    const uint8_t s = 0x15;
+    Bytes cut = sim.exchange(linkFrame(0x7E, 0xA2, {}, s));
+    CHECK(cut.size() == 5 && at(cut, 2) == 0xA2);
+    CHECK(sim.exchange(linkFrame(0x7E, 0xA2, {}, s)).size() == 8);
+
+    // Bytes keep coming 10 ms apart: read for 300 ms, then the line is still busy.
+    Bytes noise = sim.exchangeSized(linkFrame(0x7E, 0xA4, {}, s), 25);
+    CHECK(noise.size() >= 25);
+    CHECK(!sim.exchangeSized(linkFrame(0x7E, 0xA2, {}, s), 1, 100).empty()); // still babbling
+    sim.speed(B19200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30)); // the simulator looks every 5 ms
+    sim.speed(B2400);
+    CHECK(at(sim.exchange(linkFrame(0x7E, 0xA4, {}, s)), 2) == 0xA4); // a new line mode stops it
+
+    Bytes ext = sim.exchange(linkFrame(0x04, 0x6D, {0, 0}, s));
+    CHECK(ext == Bytes({0x04, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, ext.empty() ? uint8_t(0) : ext.back()}));
+    Bytes next = sim.exchange(linkFrame(0x04, 0x7D, {}, s));
+    CHECK(next.size() == 11 && at(next, 8) == 1 && at(next, 9) == 2);
+    CHECK(sim.log().find("babbling") != std::string::npos);
+}
+
 static void testReadOptionEchoAndSilentKeypad()
 {
     Sim sim("family corvane\nfault echo keypad ReadOption value=0xB5\nfault silent keypad ReadOption skip=1\n");
@@ -567,7 +599,7 @@ int main(int argc, char **argv)
     std::map<std::string, std::function<void()>> groups = {
         {"crc", testCrc},       {"link", testLink},         {"option", testOption},
         {"seed", testSeed},     {"mode", testMode},         {"dallas", testDallas},
-        {"faults", [] { testFaults(); testReadOptionEchoAndSilentKeypad(); }},
+        {"faults", [] { testFaults(); testReadOptionEchoAndSilentKeypad(); testTruncateBabbleZeros(); }},
         {"linerate", testLineRate}, {"scenarios", testScenarios}};
     if (argc != 2 || !groups.count(argv[1])) {
         std::fprintf(stderr, "usage: bhsim-tests GROUP\n");
