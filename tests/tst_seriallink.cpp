@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using PortList = QList<PortDescription>;
 Q_DECLARE_METATYPE(PortList)
 
@@ -19,32 +23,6 @@ namespace {
 QByteArray keypadScenario(const QByteArray &faults = {})
 {
     return QByteArray("family corvane\nkeypad version 24\n") + faults;
-}
-
-// The line speeds the simulator saw, in order ("speed" lines of its log).
-QStringList speedChanges(const SimulatorProcess &sim)
-{
-    QStringList speeds;
-    const QStringList lines = sim.logLines();
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() >= 4 && fields.at(2) == QLatin1String("speed"))
-            speeds << fields.at(3);
-    }
-    return speeds;
-}
-
-// The log lines of one kind ("rx", "tx", "speed", "note").
-QStringList linesOfKind(const SimulatorProcess &sim, const char *kind)
-{
-    QStringList found;
-    const QStringList lines = sim.logLines();
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() >= 3 && fields.at(2) == QLatin1String(kind))
-            found << line;
-    }
-    return found;
 }
 
 QByteArray toBytes(const unsigned char *buf, qint64 len)
@@ -78,6 +56,14 @@ private slots:
     void overlongAnswerLeavesBufferUntouched_data();
     void overlongAnswerLeavesBufferUntouched();
     void lostDeviceFailsAtOnce();
+    void unreadInputIsDiscardedBeforeTheNextRequest();
+    void babblingLineEndsTheExchange_data();
+    void babblingLineEndsTheExchange();
+    void cancelEndsTheWait_data();
+    void cancelEndsTheWait();
+    void openFailureIsClassified_data();
+    void openFailureIsClassified();
+    void openFailuresOnRealPorts();
 
 private:
     void writeSettings(const QByteArray &text);
@@ -229,7 +215,7 @@ void TestSerialLink::openPortSelectsLineMode()
     QCOMPARE(port.parity(), QSerialPort::NoParity);
     QCOMPARE(port.stopBits(), QSerialPort::OneStop);
     QCOMPARE(port.flowControl(), QSerialPort::NoFlowControl);
-    QTRY_VERIFY(speedChanges(sim).contains(speed));
+    QTRY_VERIFY(sim.speeds().contains(speed));
 
     // The port is usable: in interface mode the reader answers CheckPresence, in lock-link
     // mode the keypad answers VersionRequest.
@@ -320,11 +306,16 @@ void TestSerialLink::answerInPiecesIsOneAnswer()
     QCOMPARE(toBytes(whole, again), toBytes(pieces, piecesLength));
     // The simulator did split the second answer: its last piece left three 30 ms gaps
     // after the request.
-    const QStringList received = linesOfKind(sim, "rx");
-    const QStringList sent = linesOfKind(sim, "tx");
+    QList<SimulatorLogLine> received, sent;
+    for (const SimulatorLogLine &line : sim.log()) {
+        if (line.kind == "rx")
+            received << line;
+        else if (line.kind == "tx")
+            sent << line;
+    }
     QCOMPARE(received.size(), 3);
     QCOMPARE(sent.size(), 3);
-    const double spread = sent.at(1).section(' ', 0, 0).toDouble() - received.at(1).section(' ', 0, 0).toDouble();
+    const double spread = sent.at(1).seconds - received.at(1).seconds;
     QVERIFY2(spread >= 0.085, qPrintable(QString::number(spread)));
 }
 
@@ -372,6 +363,128 @@ void TestSerialLink::lostDeviceFailsAtOnce()
     const int length = Protocol::VersionRequest(request, sizeof request, 0x15);
     unsigned char answer[256];
     QVERIFY(SendCommand(&port, request, length, answer, sizeof answer, false) < 1);
+}
+
+// Bytes that arrive after an exchange has ended (the rest of an answer that paused longer
+// than the quiet gap) belong to no later request.
+void TestSerialLink::unreadInputIsDiscardedBeforeTheNextRequest()
+{
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario("fault split keypad VersionRequest count=1 pieces=2 gap=60\n"));
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), false));
+
+    unsigned char request[8];
+    const int length = Protocol::VersionRequest(request, sizeof request, 0x15);
+    unsigned char answer[256];
+    const qint64 first = SendCommand(&port, request, length, answer, sizeof answer, false);
+    QVERIFY2(first > 0 && first < 10, qPrintable(QString::number(first)));
+    QTest::qWait(150);  // the rest of the split answer arrives meanwhile
+
+    const qint64 second = SendCommand(&port, request, length, answer, sizeof answer, false);
+    QCOMPARE(second, qint64(10));
+    QCOMPARE(toBytes(answer, second), sim.frames("tx").last());
+}
+
+void TestSerialLink::babblingLineEndsTheExchange_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<qint64>("expected");
+    // Faster than the capacity's worth of line time: the answer overflows the buffer.
+    QTest::newRow("fast, small buffer") << 1 << 16 << qint64(-123);
+    // Slower: the line never goes quiet and the deadline ends the exchange.
+    QTest::newRow("slow, full buffer") << 10 << 256 << qint64(-124);
+}
+
+void TestSerialLink::babblingLineEndsTheExchange()
+{
+    QFETCH(int, interval);
+    QFETCH(int, capacity);
+    QFETCH(qint64, expected);
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario(QStringLiteral("fault babble keypad VersionRequest interval=%1\n")
+                                              .arg(interval)
+                                              .toLatin1()));
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), false));
+
+    unsigned char request[8];
+    const int length = Protocol::VersionRequest(request, sizeof request, 0x15);
+    QByteArray buffer(300, char(0x5A));
+    auto *answer = reinterpret_cast<unsigned char *>(buffer.data());
+    QCOMPARE(SendCommand(&port, request, length, answer, capacity, false), expected);
+    QCOMPARE(buffer, QByteArray(300, char(0x5A)));
+}
+
+void TestSerialLink::cancelEndsTheWait_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::newRow("silent device") << QByteArray("fault silent keypad\n");
+    QTest::newRow("babbling device") << QByteArray("fault babble keypad interval=10\n");
+}
+
+void TestSerialLink::cancelEndsTheWait()
+{
+    QFETCH(QByteArray, fault);
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario(fault));
+    QSerialPort port;
+    QVERIFY(OpenPort(&port, sim.slavePath(), false));
+
+    unsigned char request[8];
+    const int length = Protocol::VersionRequest(request, sizeof request, 0x15);
+    unsigned char answer[256];
+    std::atomic_bool cancel{false};
+    // Raised from another thread while the exchange waits, as a dialog's Cancel does.
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 result = SendCommand(&port, request, length, answer, sizeof answer, false, &cancel);
+    const qint64 elapsed = clock.elapsed();
+    canceller.join();
+    QCOMPARE(result, qint64(-125));
+    QVERIFY2(elapsed < 600, qPrintable(QString::number(elapsed)));
+}
+
+void TestSerialLink::openFailureIsClassified_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("accessible");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("no such port") << int(QSerialPort::DeviceNotFoundError) << true << int(OpenFailure::NotFound);
+    QTest::newRow("no permission") << int(QSerialPort::PermissionError) << false << int(OpenFailure::NoPermission);
+    QTest::newRow("locked by another program") << int(QSerialPort::PermissionError) << true
+                                               << int(OpenFailure::InUse);
+    QTest::newRow("anything else") << int(QSerialPort::OpenError) << true << int(OpenFailure::Other);
+}
+
+void TestSerialLink::openFailureIsClassified()
+{
+    QFETCH(int, error);
+    QFETCH(bool, accessible);
+    QFETCH(int, failure);
+    QCOMPARE(int(ClassifyOpenFailure(QSerialPort::SerialPortError(error), accessible)), failure);
+}
+
+// What Qt and the system report for real ports: a missing one, one another program holds.
+void TestSerialLink::openFailuresOnRealPorts()
+{
+    QSerialPort missing;
+    QVERIFY(!OpenPort(&missing, QStringLiteral("/dev/bh-no-such-port"), false));
+    QCOMPARE(ClassifyOpenFailure(missing.error(), PortAccessible(QStringLiteral("/dev/bh-no-such-port"))),
+             OpenFailure::NotFound);
+
+    SimulatorProcess sim;
+    REQUIRE_SIMULATOR(sim, keypadScenario());
+    QSerialPort holder;
+    QVERIFY(OpenPort(&holder, sim.slavePath(), false));
+    QSerialPort second;
+    QVERIFY(!OpenPort(&second, sim.slavePath(), false));
+    QCOMPARE(ClassifyOpenFailure(second.error(), PortAccessible(sim.slavePath())), OpenFailure::InUse);
 }
 
 QTEST_MAIN(TestSerialLink)

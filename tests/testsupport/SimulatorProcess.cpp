@@ -114,3 +114,73 @@ QStringList SimulatorProcess::logLines() const
     }
     return lines;
 }
+
+QByteArray SimulatorLogLine::bytes() const
+{
+    return QByteArray::fromHex(text.toLatin1());
+}
+
+QList<SimulatorLogLine> SimulatorProcess::log() const
+{
+    QList<SimulatorLogLine> entries;
+    const QStringList lines = logLines();
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() < 3)
+            continue;
+        entries.append({fields.at(0).toDouble(), fields.at(1), fields.at(2), fields.mid(3).join(QLatin1Char(' '))});
+    }
+    return entries;
+}
+
+QList<QByteArray> SimulatorProcess::frames(const QString &kind, const QString &mode) const
+{
+    QList<QByteArray> found;
+    const QList<SimulatorLogLine> entries = log();
+    for (const SimulatorLogLine &entry : entries) {
+        if (entry.kind == kind && entry.mode == mode)
+            found << entry.bytes();
+    }
+    return found;
+}
+
+int SimulatorProcess::requests(unsigned char command, int address) const
+{
+    int n = 0;
+    const QList<QByteArray> received = frames(QStringLiteral("rx"));
+    for (const QByteArray &frame : received)
+        n += frame.size() >= 4 && quint8(frame.at(2)) == command && (address < 0 || quint8(frame.at(0)) == address);
+    return n;
+}
+
+QByteArray SimulatorProcess::answerTo(unsigned char command) const
+{
+    const QList<SimulatorLogLine> entries = log();
+    for (int i = 0; i + 1 < entries.size(); ++i) {
+        const SimulatorLogLine &request = entries.at(i);
+        if (request.kind != QLatin1String("rx") || request.mode != QLatin1String("link"))
+            continue;
+        const QByteArray frame = request.bytes();
+        if (frame.size() < 4 || quint8(frame.at(2)) != command)
+            continue;
+        for (int j = i + 1; j < entries.size(); ++j) {
+            if (entries.at(j).kind == QLatin1String("tx"))
+                return entries.at(j).bytes();
+            if (entries.at(j).kind == QLatin1String("rx"))
+                break;
+        }
+        return {};
+    }
+    return {};
+}
+
+QStringList SimulatorProcess::speeds() const
+{
+    QStringList found;
+    const QList<SimulatorLogLine> entries = log();
+    for (const SimulatorLogLine &entry : entries) {
+        if (entry.kind == QLatin1String("speed"))
+            found << entry.text;
+    }
+    return found;
+}

@@ -6,6 +6,17 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// One line of the simulator's log: "SECONDS MODE KIND TEXT" (see the simulator's README).
+struct SimulatorLogLine
+{
+    double seconds = 0;
+    QString mode;  // "link" (2400 baud), "iface" (19200), "off"
+    QString kind;  // "rx" (a request), "tx" (an answer), "speed", "note"
+    QString text;
+    // The bytes of an "rx" or "tx" line.
+    QByteArray bytes() const;
+};
+
 // Runs the device simulator (bhsim) for a test: writes the scenario to a temporary file,
 // starts the simulator with --no-line-rate and a log file, reads the pseudo-terminal path it
 // prints first, and stops it with SIGTERM when asked or when the object goes away.
@@ -35,6 +46,16 @@ public:
     QString scenarioPath() const;
     // The lines of the log written so far.
     QStringList logLines() const;
+    QList<SimulatorLogLine> log() const;
+    // The frames of one kind ("rx" requests, "tx" answers) received or sent in one line mode
+    // ("link" for the keypad and locks, "iface" for the interface), in order.
+    QList<QByteArray> frames(const QString &kind, const QString &mode = QStringLiteral("link")) const;
+    // Lock-link requests with this command byte (byte 2), optionally only to one address.
+    int requests(unsigned char command, int address = -1) const;
+    // The answer that followed the first lock-link request with this command byte.
+    QByteArray answerTo(unsigned char command) const;
+    // The line speeds the simulator saw, in order.
+    QStringList speeds() const;
     // Why start() failed, with whatever the simulator wrote to stderr.
     QString errorString() const { return error; }
 
