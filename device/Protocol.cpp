@@ -11,8 +11,6 @@ namespace {
 
 constexpr unsigned char KeypadAddress = 0x7E;
 constexpr unsigned char InterfaceSeed = 0x15;
-constexpr unsigned char EncipherCommand = 0x03;
-constexpr unsigned char DecipherCommand = 0x02;
 constexpr int EncipherAnswerCapacity = 64;
 constexpr int DecipherAnswerCapacity = 128;
 
@@ -78,13 +76,12 @@ int cipherRequest(QSerialPort *port, const QString &portName, unsigned char *fra
     if (result < 1)
         result = SendCommand(port, request, requestLength, answer, answerCapacity, false);
 
-    // The answer carries the transformed payload from its byte 2 on. Only bytes actually
-    // received are copied: an answer shorter than the payload (or none) leaves the rest of
-    // the payload as it was, and nothing is read beyond the answer.
-    if (len >= 5 && result > 2) {
-        const int available = static_cast<int>(result) - 2;
-        std::memcpy(frame + 3, answer + 2, std::min(payloadLength, available));
-    }
+    // The answer carries the transformed payload from its byte 2 on. A payload taken half
+    // transformed would pass for data, so an answer that does not carry all of it counts as
+    // none and leaves the payload as it was.
+    const bool whole = len >= 5 && result >= 2 + payloadLength;
+    if (whole)
+        std::memcpy(frame + 3, answer + 2, static_cast<size_t>(payloadLength));
     if (len >= 1)
         closeFrame(frame, len, seed);
 
@@ -92,7 +89,7 @@ int cipherRequest(QSerialPort *port, const QString &portName, unsigned char *fra
         ClosePort(port);
         OpenPort(port, portName, false);
     }
-    return result >= 1 ? len : 0;
+    return whole ? len : 0;
 }
 
 }  // namespace
@@ -104,11 +101,11 @@ const unsigned char Protocol::fahkfeqfsQqlztzt[3] = {0xD8, 0x25, 0x4B};
 unsigned char Protocol::SeedForFamily(int family)
 {
     switch (family) {
-    case 0:
+    case Corvane:
         return 0x15;
-    case 1:
+    case Tolvik:
         return 0xE1;
-    case 2:
+    case Ambrel:
         return 0x6D;
     default:
         return 0xF5;
@@ -128,17 +125,17 @@ unsigned char Protocol::Crc(const unsigned char *buf, int first, int last, unsig
 
 int Protocol::OpenSession(unsigned char *buf, int capacity, unsigned char seed)
 {
-    return shortFrame(buf, capacity, KeypadAddress, 0xA2, seed);
+    return shortFrame(buf, capacity, KeypadAddress, Code::OpenSession, seed);
 }
 
 int Protocol::CloseSession(unsigned char *buf, int capacity, unsigned char seed)
 {
-    return shortFrame(buf, capacity, KeypadAddress, 0xA3, seed);
+    return shortFrame(buf, capacity, KeypadAddress, Code::CloseSession, seed);
 }
 
 int Protocol::VersionRequest(unsigned char *buf, int capacity, unsigned char seed)
 {
-    return shortFrame(buf, capacity, KeypadAddress, 0xA4, seed);
+    return shortFrame(buf, capacity, KeypadAddress, Code::VersionRequest, seed);
 }
 
 int Protocol::ReadOption(unsigned char *buf, int capacity, unsigned char block, unsigned char offset,
@@ -149,7 +146,7 @@ int Protocol::ReadOption(unsigned char *buf, int capacity, unsigned char block, 
     const unsigned char *signature = seed == 0x15 ? fahkfeqfsQqlztzt : avtqfuzdkRgslui;
     buf[0] = KeypadAddress;
     buf[1] = 11;
-    buf[2] = 0xB4;
+    buf[2] = Code::ReadOption;
     // Never seeded, so every run of the program draws the same sequence; 255 never occurs.
     buf[3] = static_cast<unsigned char>(std::rand() % 255);
     std::memcpy(buf + 4, signature, 3);
@@ -162,32 +159,32 @@ int Protocol::ReadOption(unsigned char *buf, int capacity, unsigned char block, 
 
 int Protocol::StatusRequest(unsigned char address, unsigned char *buf, int capacity, unsigned char seed)
 {
-    return shortFrame(buf, capacity, address, 0x26, seed);
+    return shortFrame(buf, capacity, address, Code::StatusRequest, seed);
 }
 
 int Protocol::ReportRequest(unsigned char address, unsigned char *buf, int capacity, unsigned char seed)
 {
-    return shortFrame(buf, capacity, address, 0x23, seed);
+    return shortFrame(buf, capacity, address, Code::ReportRequest, seed);
 }
 
 int Protocol::AuditStart(unsigned char address, unsigned char *buf, int capacity, unsigned char seed)
 {
-    return auditStartFrame(buf, capacity, address, 0x2D, seed);
+    return auditStartFrame(buf, capacity, address, Code::AuditStart, seed);
 }
 
 int Protocol::AuditStartExt(unsigned char address, unsigned char *buf, int capacity, unsigned char seed)
 {
-    return auditStartFrame(buf, capacity, address, 0x6D, seed);
+    return auditStartFrame(buf, capacity, address, Code::AuditStartExt, seed);
 }
 
 int Protocol::AuditNext(unsigned char address, unsigned char *buf, int capacity, unsigned char seed)
 {
-    return shortFrame(buf, capacity, address, 0x8D, seed);
+    return shortFrame(buf, capacity, address, Code::AuditNext, seed);
 }
 
 int Protocol::AuditNextExt(unsigned char address, unsigned char *buf, int capacity, unsigned char seed)
 {
-    return shortFrame(buf, capacity, address, 0x7D, seed);
+    return shortFrame(buf, capacity, address, Code::AuditNextExt, seed);
 }
 
 int Protocol::CheckPresence(unsigned char *buf, int capacity)
@@ -195,7 +192,7 @@ int Protocol::CheckPresence(unsigned char *buf, int capacity)
     if (capacity < 3)
         return 0;
     buf[0] = 0x03;
-    buf[1] = 0x06;
+    buf[1] = Code::CheckPresence;
     closeFrame(buf, 3, InterfaceSeed);
     return 3;
 }
@@ -205,7 +202,7 @@ int Protocol::ReadDallas(unsigned char *buf, int capacity, unsigned char pageHig
     if (capacity < 6)
         return 0;
     buf[0] = 0x06;
-    buf[1] = 0x04;
+    buf[1] = Code::ReadDallas;
     buf[2] = pageHigh;
     buf[3] = pageLow;
     buf[4] = 0x20;
@@ -219,7 +216,7 @@ int Protocol::WriteDallas(unsigned char *buf, int capacity, unsigned char pageHi
     if (n < 0 || n + 6 > capacity)
         return 0;
     buf[0] = static_cast<unsigned char>(n + 6);
-    buf[1] = 0x05;
+    buf[1] = Code::WriteDallas;
     buf[2] = pageHigh;
     buf[3] = pageLow;
     buf[4] = static_cast<unsigned char>(n);
@@ -234,13 +231,13 @@ int Protocol::EncryptDue(QSerialPort *port, const QString &portName, unsigned ch
 {
     if (len < 5 || len > 64)
         return 0;
-    return cipherRequest(port, portName, frame, len, sessionKey, seed, interfaceMode, EncipherCommand,
+    return cipherRequest(port, portName, frame, len, sessionKey, seed, interfaceMode, Protocol::Code::Encipher,
                          EncipherAnswerCapacity);
 }
 
 int Protocol::DecryptDue(QSerialPort *port, const QString &portName, unsigned char *frame, unsigned char len,
                          const unsigned char *sessionKey, unsigned char seed, bool interfaceMode)
 {
-    return cipherRequest(port, portName, frame, len, sessionKey, seed, interfaceMode, DecipherCommand,
+    return cipherRequest(port, portName, frame, len, sessionKey, seed, interfaceMode, Protocol::Code::Decipher,
                          DecipherAnswerCapacity);
 }

@@ -36,25 +36,9 @@ QByteArray keypadScenario(const QByteArray &faults = {})
     return "family corvane\nkeypad version 24\nkeypad ident " + KeypadIdent + "\n" + faults;
 }
 
-// Log lines of the simulator split into fields: time, mode, kind, text.
-QList<QStringList> logFields(const SimulatorProcess &sim)
-{
-    QList<QStringList> out;
-    const QStringList lines = sim.logLines();
-    for (const QString &line : lines)
-        out << line.split(QLatin1Char(' '));
-    return out;
-}
-
 QString lastSpeed(const SimulatorProcess &sim)
 {
-    QString speed;
-    const auto lines = logFields(sim);
-    for (const QStringList &f : lines) {
-        if (f.size() >= 4 && f.at(2) == QLatin1String("speed"))
-            speed = f.at(3);
-    }
-    return speed;
+    return sim.speeds().value(sim.speeds().size() - 1);
 }
 
 // The modes in which the simulator received cipher requests (interface frames with
@@ -62,11 +46,11 @@ QString lastSpeed(const SimulatorProcess &sim)
 QStringList cipherRequestModes(const SimulatorProcess &sim)
 {
     QStringList modes;
-    const auto lines = logFields(sim);
-    for (const QStringList &f : lines) {
-        if (f.size() >= 5 && f.at(2) == QLatin1String("rx") && (f.at(4) == "03" || f.at(4) == "02")
-            && f.at(3) != QLatin1String("7E"))
-            modes << f.at(1);
+    for (const SimulatorLogLine &line : sim.log()) {
+        const QByteArray frame = line.bytes();
+        if (line.kind == QLatin1String("rx") && frame.size() > 1 && quint8(frame.at(0)) != 0x7E
+            && (frame.at(1) == Protocol::Code::Encipher || frame.at(1) == Protocol::Code::Decipher))
+            modes << line.mode;
     }
     return modes;
 }
@@ -304,6 +288,14 @@ void TestProtocol::cipherRequestReturnsToLockLinkMode_data()
     QTest::newRow("decipher, answered") << true << QByteArray() << 11 << 1;
     QTest::newRow("encipher, interface silent") << false << QByteArray("fault silent interface cipher\n") << 0 << 2;
     QTest::newRow("decipher, interface silent") << true << QByteArray("fault silent interface cipher\n") << 0 << 2;
+    // An answer that does not carry the whole payload counts as none: half a transformed
+    // payload would pass for data.
+    QTest::newRow("encipher, answer one byte short") << false
+                                                     << QByteArray("fault truncate interface Encipher length=8\n")
+                                                     << 0 << 1;
+    QTest::newRow("decipher, answer one byte short") << true
+                                                     << QByteArray("fault truncate interface Decipher length=8\n")
+                                                     << 0 << 1;
 }
 
 // The request goes out at 19200 baud; afterwards the port is open at 2400 baud again, also
@@ -322,9 +314,12 @@ void TestProtocol::cipherRequestReturnsToLockLinkMode()
 
     unsigned char frame[16] = {};
     QCOMPARE(Protocol::ReadOption(frame, sizeof frame, 0xF0, 0, 32, 0x15), 11);
+    const QByteArray plain = toBytes(frame, 11);
     const int result = decipher ? Protocol::DecryptDue(&port, sim.slavePath(), frame, 11, SessionKey, 0x15, false)
                                 : Protocol::EncryptDue(&port, sim.slavePath(), frame, 11, SessionKey, 0x15, false);
     QCOMPARE(result, expected);
+    if (expected == 0)
+        QCOMPARE(toBytes(frame, 11), plain);  // the payload is left as it was
     QVERIFY(port.isOpen());
     QCOMPARE(port.baudRate(), 2400);
     QCOMPARE(int(Protocol::Crc(frame, 0, 10, 0x15)), 0);  // closed again with the family seed
@@ -349,7 +344,7 @@ void TestProtocol::cipherRequestInInterfaceModeKeepsPort()
     QSerialPort port;
     QVERIFY(OpenPort(&port, sim.slavePath(), true));
     QTRY_COMPARE(lastSpeed(sim), QStringLiteral("19200"));
-    const int speedLines = sim.logLines().filter(QStringLiteral(" speed ")).size();
+    const int speedLines = sim.speeds().size();
 
     unsigned char frame[16] = {};
     QCOMPARE(Protocol::ReadOption(frame, sizeof frame, 0xF0, 0, 32, 0x15), 11);
@@ -357,7 +352,7 @@ void TestProtocol::cipherRequestInInterfaceModeKeepsPort()
     QVERIFY(port.isOpen());
     QCOMPARE(port.baudRate(), 19200);
     QCOMPARE(cipherRequestModes(sim), QStringList{QStringLiteral("iface")});
-    QCOMPARE(sim.logLines().filter(QStringLiteral(" speed ")).size(), speedLines);
+    QCOMPARE(sim.speeds().size(), speedLines);
 }
 
 void TestProtocol::cipherRoundTripGivesPlainPayload()
