@@ -6,6 +6,7 @@
 #include "ui_DeviceOperationDialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QThread>
 
@@ -13,6 +14,11 @@ DeviceOperationDialog::DeviceOperationDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::DeviceOperationDialog)
 {
     ui->setupUi(this);
+    setFixedSize(size());
+    // Cancel is never the default button: Return pressed once too often must not end a
+    // ten-minute download.
+    ui->buttonCancel->setAutoDefault(false);
+    ui->buttonCancel->setDefault(false);
     ui->progressBar->setMaximum(0);
     ui->progressBar->setVisible(true);
     ui->labelError->hide();
@@ -38,8 +44,15 @@ DeviceOperationDialog::~DeviceOperationDialog()
     delete ui;
 }
 
+void DeviceOperationDialog::setFormTexts(const QString &cancel, const QString &waiting)
+{
+    ui->buttonCancel->setText(cancel);
+    ui->labelWaitingDallas->setText(waiting);
+}
+
 void DeviceOperationDialog::startWorker(DeviceWorker *newWorker)
 {
+    success = false;
     worker = newWorker;
     link = std::make_shared<WorkerLink>();
     link->worker = newWorker;
@@ -49,6 +62,7 @@ void DeviceOperationDialog::startWorker(DeviceWorker *newWorker)
     newWorker->moveToThread(thread);
 
     connect(thread, &QThread::started, newWorker, &DeviceWorker::doWork);
+    connect(thread, &QThread::started, newWorker, &DeviceWorker::endIfStillRunning);
     connect(newWorker, &DeviceWorker::finished, thread, &QThread::quit);
     connect(newWorker, &DeviceWorker::finished, newWorker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -75,7 +89,11 @@ void DeviceOperationDialog::workerEnded()
 
 void DeviceOperationDialog::workerFinished()
 {
-    worker = nullptr;
+    // The worker has finished: `success` is final and reject() no longer means Cancel.
+    if (success)
+        accept();
+    else
+        reject();
     close();
 }
 
@@ -127,6 +145,15 @@ void DeviceOperationDialog::reject()
         return;
     }
     QDialog::reject();
+}
+
+void DeviceOperationDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DeviceOperationDialog::closeEvent(QCloseEvent *event)

@@ -21,7 +21,8 @@ namespace {
 // outlives the worker and its thread.
 struct Probe
 {
-    enum Plan { ThreeExchangesThenDone, ExchangeUntilNoAnswer, ExchangeUntilStopped, StatusSequence };
+    enum Plan { ThreeExchangesThenDone, ExchangeUntilNoAnswer, ExchangeUntilStopped, StatusSequence,
+                ReturnsWithoutEnding };
 
     Plan plan = ThreeExchangesThenDone;
     std::atomic_int exchanges{0};
@@ -29,11 +30,12 @@ struct Probe
     std::atomic_bool portOnWorkerThread{false};
     std::atomic_bool workerDestroyed{false};
     std::atomic_bool threadDestroyed{false};
+    std::atomic_int finishedSignals{0};
     std::atomic_int step{0};  // StatusSequence: raised by the test to let the worker go on
 };
 
-// A worker of the usual shape: its port lives on its own thread, it checks the stop flag
-// before each exchange and writes its outcome through a pointer into its dialog.
+// A worker of the usual shape, written with the base's helpers: it writes its outcome
+// through a pointer into its dialog on every pass, as a download writes its buffers.
 class TestWorker : public DeviceWorker
 {
     Q_OBJECT
@@ -42,8 +44,13 @@ public:
     TestWorker(const QString &portName, bool *success, Probe *probe)
         : DeviceWorker(portName), success(success), probe(probe)
     {
+        connect(this, &DeviceWorker::finished, this, [probe] { ++probe->finishedSignals; }, Qt::DirectConnection);
     }
-    ~TestWorker() override { probe->workerDestroyed = true; }
+    ~TestWorker() override
+    {
+        probe->stopSeen = stopRequested.load();
+        probe->workerDestroyed = true;
+    }
 
 public slots:
     void doWork() override
@@ -55,64 +62,34 @@ public slots:
             runStatusSequence();
             return;
         }
-
-        auto *port = new QSerialPort;
-        probe->portOnWorkerThread = port->thread() == QThread::currentThread()
-                                    && QThread::currentThread() != qApp->thread();
-        if (!OpenPort(port, portName, false)) {
-            delete port;
-            emit ErrorCritical(QStringLiteral("Unable to open USB interface"));
-            emit finished();
+        if (probe->plan == Probe::ReturnsWithoutEnding)
             return;
-        }
-        unsigned char request[8];
-        unsigned char answer[256];
-        const int length = Protocol::VersionRequest(request, sizeof request, 0x15);
+
+        if (!openPortOrFail(false, QStringLiteral("Unable to open USB interface")))
+            return;
+        probe->portOnWorkerThread = port()->thread() == QThread::currentThread()
+                                    && QThread::currentThread() != qApp->thread();
+        Frame frame;
+        frame.length = Protocol::VersionRequest(frame.bytes, sizeof frame.bytes, 0x15);
+        Answer answer;
         for (int i = 0; i < 2000; ++i) {
-            *success = false;  // written on every pass, as a download writes its buffers
-            if (stopRequested) {
-                probe->stopSeen = true;
-                end(port);
-                emit finished();
+            *success = false;
+            if (stopIfRequested())
                 return;
-            }
             reportProgress(i, QStringLiteral("Downloading audit..."));
-            qint64 got = SendCommand(port, request, length, answer, sizeof answer, false);
-            if (got < 1)
-                got = SendCommand(port, request, length, answer, sizeof answer, false);
-            if (got < 1) {
-                end(port);
-                emitLast(QStringLiteral("No answer from keypad"), false);
+            if (!requestOrFail(frame, answer, QStringLiteral("No answer from keypad")))
                 return;
-            }
             ++probe->exchanges;
             if (probe->plan == Probe::ThreeExchangesThenDone && probe->exchanges == 3) {
                 *success = true;
-                end(port);
-                emitLast(QStringLiteral("Done"), true);
+                finishWith(QStringLiteral("Done"));
                 return;
             }
         }
-        end(port);
-        emitLast(QStringLiteral("the worker was never stopped"), false);
+        fail(QStringLiteral("the worker was never stopped"));
     }
 
 private:
-    void end(QSerialPort *port)
-    {
-        ClosePort(port);
-        delete port;
-    }
-
-    void emitLast(const QString &text, bool information)
-    {
-        if (information)
-            emit ErrorInformation(text);
-        else
-            emit ErrorCritical(text);
-        emit finished();
-    }
-
     bool waitForStep(int step)
     {
         for (int i = 0; i < 1000 && probe->step < step; ++i) {
@@ -128,21 +105,17 @@ private:
         emit SetText(QStringLiteral("Place the key on the reader"), true);
         if (waitForStep(1)) {
             reportProgress(40, QStringLiteral("Reading key..."));
-            if (waitForStep(2)) {
-                emit ErrorInformation(QStringLiteral("Done"));
-                emit finished();
-                return;
-            }
+            if (waitForStep(2))
+                finishWith(QStringLiteral("Done"));
         }
-        emit finished();
     }
 
     bool *success;
     Probe *probe;
 };
 
-// A dialog of the usual shape: it owns the success flag its worker writes, and on the
-// worker's end accepts or rejects by that flag.
+// A dialog of the usual shape: it gives the form its texts and its worker the address of
+// the base's success flag.
 class TestDialog : public DeviceOperationDialog
 {
     Q_OBJECT
@@ -150,8 +123,8 @@ class TestDialog : public DeviceOperationDialog
 public:
     TestDialog(const QString &port, Probe *probe) : DeviceOperationDialog(nullptr)
     {
+        setFormTexts(QStringLiteral("Stop"), QStringLiteral("Waiting for the test..."));
         portName = port;
-        success = false;
         startWorker(new TestWorker(portName, &success, probe));
     }
 
@@ -159,14 +132,9 @@ public:
     {
         events << QStringLiteral("finished");
         ++finishedCalls;
-        if (success)
-            accept();
-        else
-            reject();
-        close();
+        DeviceOperationDialog::workerFinished();
     }
 
-    bool success = false;
     QStringList events;  // message boxes shown ("box: text") and the worker's end, in order
     int finishedCalls = 0;
 };
@@ -217,6 +185,8 @@ private slots:
     void cancelInTheMiddle();
     void destroyingDialogStopsAndWaitsForWorker();
     void problemStatusSwapsProgressForCross();
+    void returnKeyDoesNotCancel();
+    void workerThatForgetsToEndIsEnded();
 };
 
 void TestDeviceOperation::initTestCase()
@@ -228,6 +198,9 @@ void TestDeviceOperation::form()
 {
     DeviceOperationDialog dialog;
     QCOMPARE(dialog.size(), QSize(420, 160));
+    // Fixed: a maximized dialog would leave its fixed-geometry widgets in the top-left corner.
+    QCOMPARE(dialog.minimumSize(), QSize(420, 160));
+    QCOMPARE(dialog.maximumSize(), QSize(420, 160));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Brevant Harlen Audit"));
     QCOMPARE(geometryOf(&dialog, "buttonCancel"), QRect(172, 126, 75, 25));
     QCOMPARE(geometryOf(&dialog, "labelError"), QRect(190, 60, 40, 40));
@@ -237,6 +210,7 @@ void TestDeviceOperation::form()
 
     auto *cancel = dialog.findChild<QPushButton *>("buttonCancel");
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QVERIFY(!cancel->isDefault() && !cancel->autoDefault());
     QCOMPARE(cancel->minimumSize(), QSize(75, 25));
     QCOMPARE(cancel->maximumSize(), QSize(75, 25));
     auto *error = dialog.findChild<QLabel *>("labelError");
@@ -271,8 +245,12 @@ void TestDeviceOperation::finalMessageBeforeDialogCloses_data()
     QTest::newRow("no answer") << QByteArray("fault silent keypad skip=2\n") << true
                                << int(Probe::ExchangeUntilNoAnswer) << "No answer from keypad"
                                << int(QDialog::Rejected);
-    QTest::newRow("port does not open") << QByteArray() << false << int(Probe::ThreeExchangesThenDone)
-                                        << "Unable to open USB interface" << int(QDialog::Rejected);
+    // The box names the port and says what to do.
+    QTest::newRow("port does not open")
+        << QByteArray() << false << int(Probe::ThreeExchangesThenDone)
+        << "Unable to open USB interface\n/dev/bh-no-such-port: the port does not exist. The interface may have "
+           "been unplugged: plug it in and press the refresh button."
+        << int(QDialog::Rejected);
 }
 
 // The worker emits its message and then finished(): the box is up before the dialog handles
@@ -300,6 +278,7 @@ void TestDeviceOperation::finalMessageBeforeDialogCloses()
     QCOMPARE(texts, QStringList{message});
     QCOMPARE(dialog.events, (QStringList{QStringLiteral("box: ") + message, QStringLiteral("finished")}));
     QCOMPARE(dialog.finishedCalls, 1);
+    QCOMPARE(int(probe.finishedSignals), 1);
     QCOMPARE(execResult, result);
     QVERIFY(!dialog.isVisible());
     QVERIFY(!dialog.workerRunning());
@@ -357,9 +336,9 @@ void TestDeviceOperation::cancelInTheMiddle()
     QVERIFY(texts.isEmpty());
     QCOMPARE(dialog.events, QStringList{QStringLiteral("finished")});
     QCOMPARE(execResult, int(QDialog::Rejected));
-    QVERIFY(probe.stopSeen);
     QVERIFY2(probe.exchanges - exchangesAtCancel <= 1, "the stop takes effect after the exchange in progress");
     QTRY_VERIFY(probe.workerDestroyed);
+    QVERIFY(probe.stopSeen);
     QTRY_VERIFY(probe.threadDestroyed);
 }
 
@@ -390,7 +369,9 @@ void TestDeviceOperation::problemStatusSwapsProgressForCross()
     auto *label = dialog.findChild<QLabel *>("labelWaitingDallas");
     auto *error = dialog.findChild<QLabel *>("labelError");
     auto *bar = dialog.findChild<QProgressBar *>("progressBar");
-    QCOMPARE(label->text(), QStringLiteral("Waiting for Dallas key..."));
+    // The derived dialog's own texts, until the worker's first status.
+    QCOMPARE(label->text(), QStringLiteral("Waiting for the test..."));
+    QCOMPARE(dialog.findChild<QPushButton *>("buttonCancel")->text(), QStringLiteral("Stop"));
 
     dialog.open();
     QTRY_COMPARE(label->text(), QStringLiteral("Place the key on the reader"));
@@ -410,6 +391,67 @@ void TestDeviceOperation::problemStatusSwapsProgressForCross()
     });
     QCOMPARE(texts, QStringList{QStringLiteral("Done")});
     QTRY_VERIFY(probe.workerDestroyed);
+}
+
+// Return or Enter pressed while a download runs (once too often in the device choice, or with
+// the focus on Cancel) must not end it: only a deliberate Cancel does.
+void TestDeviceOperation::returnKeyDoesNotCancel()
+{
+    SimulatorProcess sim;
+    if (!SimulatorProcess::available())
+        QSKIP("the device simulator is not built");
+    QVERIFY2(sim.start(keypadScenario()), qPrintable(sim.errorString()));
+
+    Probe probe;
+    probe.plan = Probe::ExchangeUntilStopped;
+    TestDialog dialog(sim.slavePath(), &probe);
+    int exchangesAfterKeys = -1;
+    bool openAfterKeys = false;
+    QTimer keys;
+    keys.setInterval(5);
+    connect(&keys, &QTimer::timeout, [&] {
+        if (probe.exchanges < 2 || exchangesAfterKeys >= 0)
+            return;
+        auto *cancel = dialog.findChild<QPushButton *>("buttonCancel");
+        cancel->setFocus();
+        for (QWidget *target : {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(cancel)}) {
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+        }
+        openAfterKeys = dialog.isVisible();
+        exchangesAfterKeys = probe.exchanges;
+        QTimer::singleShot(100, &dialog, [&] {
+            // Still running well after the keys: now cancel it for real.
+            QVERIFY(probe.exchanges > exchangesAfterKeys);
+            QVERIFY(!probe.stopSeen);
+            QTest::mouseClick(dialog.findChild<QPushButton *>("buttonCancel"), Qt::LeftButton);
+        });
+    });
+    keys.start();
+    const QStringList texts = TestSupport::answerMessageBoxes([&] { dialog.exec(); });
+    keys.stop();
+
+    QVERIFY(openAfterKeys);
+    QVERIFY(texts.isEmpty());
+    QTRY_VERIFY(probe.workerDestroyed);
+    QVERIFY(probe.stopSeen);
+    QVERIFY(probe.exchanges > exchangesAfterKeys);
+}
+
+// A worker whose doWork() returns without ending the operation is ended by the base: its
+// dialog still closes, and finished() comes exactly once.
+void TestDeviceOperation::workerThatForgetsToEndIsEnded()
+{
+    Probe probe;
+    probe.plan = Probe::ReturnsWithoutEnding;
+    TestDialog dialog(QString(), &probe);
+    int execResult = -1;
+    const QStringList texts = TestSupport::answerMessageBoxes([&] { execResult = dialog.exec(); });
+    QVERIFY(texts.isEmpty());
+    QCOMPARE(execResult, int(QDialog::Rejected));
+    QCOMPARE(dialog.finishedCalls, 1);
+    QTRY_VERIFY(probe.workerDestroyed);
+    QCOMPARE(int(probe.finishedSignals), 1);
 }
 
 QTEST_MAIN(TestDeviceOperation)

@@ -2,7 +2,11 @@
 
 #include "app/AppPaths.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +15,16 @@
 #include <memory>
 
 namespace TestSupport {
+
+EventsTable makeEvent(quint8 device, qint64 time, qint32 code, qint32 user)
+{
+    EventsTable event;
+    event.device = device;
+    event.time = time;
+    event.code = code;
+    event.user = user;
+    return event;
+}
 
 QString useFreshApplicationDir()
 {
@@ -63,6 +77,35 @@ ModalLog driveModals(const std::function<void()> &action, const std::function<bo
 QStringList answerMessageBoxes(const std::function<void()> &action)
 {
     return driveModals(action, [](QWidget *) { return false; }).messages;
+}
+
+bool chooseMenuEntry(QToolButton *button, const QString &entryText)
+{
+    bool clicked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) {
+            if (++tries > 300)
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entryText) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                clicked = true;
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    poll.stop();
+    return clicked;
 }
 
 }  // namespace TestSupport

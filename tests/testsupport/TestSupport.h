@@ -1,13 +1,19 @@
 #pragma once
 
+#include "audit/AuditRecords.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QTemporaryDir;
+class QToolButton;
 class QWidget;
 
 namespace TestSupport {
+
+// An event as a decoder makes it; prevCode and prevUser stay -1, number empty.
+EventsTable makeEvent(quint8 device, qint64 time, qint32 code, qint32 user);
 
 // Gives the test a fresh, private application directory (Settings.ini lives there),
 // so tests never share settings and CTest can run them in parallel. Returns its path.
@@ -26,5 +32,11 @@ struct ModalLog
     QStringList dialogs;  // class names of the other modal windows, in order of appearance
 };
 ModalLog driveModals(const std::function<void()> &action, const std::function<bool(QWidget *)> &handler);
+
+// Chooses an entry of a tool button's drop-down menu the way a user does: a mouse press on
+// the button opens the menu, a click on the entry's place in the menu picks it. Returns once
+// the menu has closed and what the entry started has returned (modal windows it raises can be
+// answered with driveModals around this call). False when the menu or the entry was not found.
+bool chooseMenuEntry(QToolButton *button, const QString &entryText);
 
 }  // namespace TestSupport
