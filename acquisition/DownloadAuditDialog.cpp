@@ -11,23 +11,13 @@ DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const QString &portNam
       count(count),
       family(family)
 {
+    setFormTexts(tr("Cancel"), tr("Waiting for Dallas key..."));
     this->portName = portName;
     startWorker();
 }
 
 void DownloadAuditDialog::startWorker()
 {
-    success = false;
     DeviceOperationDialog::startWorker(
         new DownloadAuditWorker(portName, eventBuffer, configBuffer, device, count, family, &success));
-}
-
-void DownloadAuditDialog::workerFinished()
-{
-    // The worker has finished: `success` is final and reject() no longer means Cancel.
-    if (success)
-        accept();
-    else
-        reject();
-    close();
 }

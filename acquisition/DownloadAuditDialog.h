@@ -13,11 +13,6 @@ public:
     DownloadAuditDialog(QWidget *parent, const QString &portName, unsigned char *eventBuffer,
                         unsigned char *configBuffer, int device, int count, int family);
 
-    bool success = false;  // written by the worker, read once it has finished
-
-public slots:
-    void workerFinished() override;
-
 private:
     void startWorker();
 

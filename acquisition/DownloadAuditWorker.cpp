@@ -2,18 +2,14 @@
 
 #include "audit/AuditState.h"
 #include "device/Protocol.h"
-#include "device/SerialLink.h"
 
 #include <QDateTime>
 #include <QSerialPort>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-constexpr int AnswerCapacity = 256;
-constexpr int FrameCapacity = 256;
 constexpr int MaxKeypadRecords = 250;
 constexpr int MaxLockRecords = 6000;
 
@@ -21,15 +17,8 @@ constexpr unsigned char IdentificationBlock = 0xF0;
 constexpr int IdentificationLength = 32;
 constexpr int IdentificationOffset = 6;  // in configBuffer
 constexpr int ReportOffset = 38;         // in configBuffer
-constexpr int ReportFirstByte = 8;       // in the report answer
-constexpr int OptionDataFirstByte = 7;   // in the deciphered option answer
 
-constexpr unsigned char VersionEcho = 0xA4;
-constexpr unsigned char StatusLength = 0x2A;
-constexpr unsigned char OpenSessionEcho = 0xA2;
-constexpr unsigned char ReadOptionEcho = 0xB4;
-constexpr unsigned char CloseSessionEcho = 0xB0;
-constexpr unsigned char EndOfAudit = 0x80;
+using Reply = Protocol::Reply;
 
 }  // namespace
 
@@ -52,53 +41,55 @@ int DownloadAuditWorker::BoundedCount(int device, int count)
     return count >= 1 && count <= most ? count : most;
 }
 
-qint64 DownloadAuditWorker::send(const unsigned char *frame, int length, unsigned char *answer)
+bool DownloadAuditWorker::keypad() const
 {
-    // Bytes an answer does not carry read as 0, never as what an earlier answer left there.
-    std::memset(answer, 0, AnswerCapacity);
-    qint64 result = SendCommand(port, frame, length, answer, AnswerCapacity, false);
-    if (result < 1)
-        result = SendCommand(port, frame, length, answer, AnswerCapacity, false);
-    return result;
-}
-
-int DownloadAuditWorker::progress(int step) const
-{
-    return step * 100 / (count + 5);
+    return device == KeypadAddress;
 }
 
 void DownloadAuditWorker::report(int step)
 {
-    reportProgress(progress(step), tr("Downloading audit..."));
+    reportProgress(step * 100 / (count + 5), tr("Downloading audit..."));
 }
 
-void DownloadAuditWorker::closePort()
+QString DownloadAuditWorker::noAnswer() const
 {
-    ClosePort(port);
-    delete port;
-    port = nullptr;
+    return keypad() ? tr("No answer from keypad") : tr("No answer from lock");
 }
 
-bool DownloadAuditWorker::stopIfRequested()
+bool DownloadAuditWorker::takeRecord(const Answer &answer, bool skipZeroRecord, int &stored, bool &endOfAudit)
 {
-    if (!stopRequested)
+    endOfAudit = answer.at(1) == Reply::EndOfAudit;
+    if (endOfAudit)
+        return true;
+    unsigned char record[EventRecordSize];
+    if (!answer.copy(Reply::RecordFirst, int(EventRecordSize), record)) {
+        fail(tr("Communication error"));
         return false;
-    closePort();
-    emit finished();
+    }
+    if (skipZeroRecord && std::all_of(std::begin(record), std::end(record), [](unsigned char b) { return b == 0; }))
+        return true;
+    std::copy(std::begin(record), std::end(record), eventBuffer + std::size_t(stored) * EventRecordSize);
+    ++stored;
     return true;
 }
 
-void DownloadAuditWorker::fail(const QString &text)
+QString DownloadAuditWorker::doneText(int stored, bool limited) const
 {
-    closePort();
-    emit ErrorCritical(text);
-    emit finished();
+    QString text = tr("Done") + QLatin1Char('\n') + tr("Events read: %1.").arg(stored);
+    if (limited)
+        text += QLatin1Char('\n')
+                + tr("The download stopped at %1 events: older events, if any, were left on the device.").arg(stored);
+    return text;
 }
 
 void DownloadAuditWorker::doWork()
 {
-    *success = false;
+    const QString communicationError = tr("Communication error");
+    Frame frame;
+    Answer answer;
 
+    // 1. The computer's date and time, then the port in lock-link mode.
+    *success = false;
     const QDateTime now = QDateTime::currentDateTime();
     configBuffer[0] = static_cast<unsigned char>(now.date().year() - 2000);
     configBuffer[1] = static_cast<unsigned char>(now.date().month());
@@ -106,160 +97,125 @@ void DownloadAuditWorker::doWork()
     configBuffer[3] = static_cast<unsigned char>(now.time().hour());
     configBuffer[4] = static_cast<unsigned char>(now.time().minute());
     configBuffer[5] = static_cast<unsigned char>(now.time().second());
-
-    port = new QSerialPort;
-    if (!OpenPort(port, portName, false)) {
-        fail(tr("Unable to open USB interface"));
+    if (!openPortOrFail(false, tr("Unable to open USB interface")))
         return;
-    }
     report(1);
 
-    const bool keypad = device == KeypadAddress;
-    const auto address = static_cast<unsigned char>(device);
-    const auto crcSeed = static_cast<unsigned char>(seed);
-    unsigned char frame[FrameCapacity];
-    unsigned char answer[AnswerCapacity];
-    int length = 0;
-    qint64 received = 0;
-
-    // Identify the device.
+    // 2. Identify the device.
     if (stopIfRequested())
         return;
-    if (keypad) {
-        length = Protocol::VersionRequest(frame, FrameCapacity, crcSeed);
-        received = send(frame, length, answer);
-        if (received < 1 || answer[2] != VersionEcho) {
-            fail(tr("Communication error"));
+    const auto address = static_cast<unsigned char>(device);
+    if (keypad()) {
+        frame.length = Protocol::VersionRequest(frame.bytes, sizeof frame.bytes, seed);
+        if (!requestOrFail(frame, answer, communicationError)
+            || !expectOrFail(answer, 2, Reply::VersionEcho, communicationError))
             return;
-        }
     } else {
-        length = Protocol::StatusRequest(address, frame, FrameCapacity, crcSeed);
-        received = send(frame, length, answer);
-        if (received < 1 || answer[1] != StatusLength) {
-            fail(tr("Communication error"));
+        frame.length = Protocol::StatusRequest(address, frame.bytes, sizeof frame.bytes, seed);
+        if (!requestOrFail(frame, answer, communicationError)
+            || !expectOrFail(answer, 1, Reply::StatusLength, communicationError))
             return;
-        }
     }
     report(2);
 
-    // The session is always opened with the keypad, whichever device is read.
+    // 3. Open the session, always with the keypad.
     if (stopIfRequested())
         return;
-    length = Protocol::OpenSession(frame, FrameCapacity, crcSeed);
-    received = send(frame, length, answer);
-    if (received < 1) {
-        fail(tr("No answer from keypad"));
-        return;
-    }
-    if (answer[2] != OpenSessionEcho) {
-        fail(tr("Communication error"));
-        return;
-    }
+    frame.length = Protocol::OpenSession(frame.bytes, sizeof frame.bytes, seed);
     unsigned char sessionKey[4];
-    std::memcpy(sessionKey, answer + 3, sizeof sessionKey);
+    if (!requestOrFail(frame, answer, tr("No answer from keypad"))
+        || !expectOrFail(answer, 2, Reply::OpenSessionEcho, communicationError))
+        return;
+    if (!answer.copy(Reply::SessionKeyFirst, sizeof sessionKey, sessionKey)) {
+        fail(communicationError);
+        return;
+    }
     report(3);
 
-    // The keypad's identification text: option block 0xF0, read enciphered.
+    // 4. The keypad's identification text: option block 0xF0, read enciphered. A silent
+    // interface leaves a frame of length 0, which no device answers.
     if (stopIfRequested())
         return;
-    length = Protocol::ReadOption(frame, FrameCapacity, IdentificationBlock, 0, IdentificationLength, crcSeed);
-    // A silent interface leaves a frame of length 0, which no device answers.
-    length = Protocol::EncryptDue(port, portName, frame, static_cast<unsigned char>(length), sessionKey, crcSeed,
-                                  false);
-    received = send(frame, length, answer);
-    if (received < 1) {
-        fail(tr("No answer from keypad"));
+    frame.length = Protocol::ReadOption(frame.bytes, sizeof frame.bytes, IdentificationBlock, 0, IdentificationLength,
+                                        seed);
+    frame.length = Protocol::EncryptDue(port(), portName, frame.bytes, static_cast<unsigned char>(frame.length),
+                                        sessionKey, seed, false);
+    if (!requestOrFail(frame, answer, tr("No answer from keypad"))
+        || !expectOrFail(answer, 2, Reply::ReadOptionEcho, communicationError))
         return;
-    }
-    if (answer[2] != ReadOptionEcho) {
-        fail(tr("Communication error"));
-        return;
-    }
     // Without the interface's deciphering the identification bytes would be whatever the
-    // answer's payload happened to hold: the download fails rather than keep them.
-    if (received > 255
-        || Protocol::DecryptDue(port, portName, answer, static_cast<unsigned char>(received), sessionKey, crcSeed,
-                                false)
-            == 0) {
-        fail(tr("Communication error"));
+    // enciphered answer held: the download fails rather than keep them.
+    if (answer.length() > 255
+        || Protocol::DecryptDue(port(), portName, answer.bytes, static_cast<unsigned char>(answer.length()),
+                                sessionKey, seed, false)
+               == 0
+        || !answer.copy(Reply::OptionDataFirst, IdentificationLength, configBuffer + IdentificationOffset)) {
+        fail(communicationError);
         return;
     }
-    std::memcpy(configBuffer + IdentificationOffset, answer + OptionDataFirstByte, IdentificationLength);
 
-    // A lock's report text follows the keypad's identification.
-    if (!keypad) {
+    // 5. A lock's report text follows the keypad's identification, as far as it fits.
+    if (!keypad()) {
         if (stopIfRequested())
             return;
         report(4);
-        length = Protocol::ReportRequest(address, frame, FrameCapacity, crcSeed);
-        received = send(frame, length, answer);
-        if (received < 1) {
-            fail(tr("No answer from lock"));
+        frame.length = Protocol::ReportRequest(address, frame.bytes, sizeof frame.bytes, seed);
+        if (!requestOrFail(frame, answer, tr("No answer from lock")))
             return;
-        }
-        if (received > ReportFirstByte) {
-            const int room = int(ConfigBufferSize) - ReportOffset;
-            const int available = int(received) - ReportFirstByte;
-            std::memcpy(configBuffer + ReportOffset, answer + ReportFirstByte, std::min(room, available));
-        }
+        answer.copyCarried(Reply::ReportFirst, int(ConfigBufferSize) - ReportOffset, configBuffer + ReportOffset);
     }
-    const int firstStep = keypad ? 4 : 5;
+
+    // 6.
+    const int firstStep = keypad() ? 4 : 5;
     report(firstStep);
 
-    // Start the audit: a lock that knows the extended record set says so with byte 2 = 0.
+    // 7. Start the audit: a lock that knows the extended record set says so with byte 2 = 0.
     if (stopIfRequested())
         return;
     bool extended = false;
-    if (!keypad) {
-        length = Protocol::AuditStartExt(address, frame, FrameCapacity, crcSeed);
-        received = send(frame, length, answer);
-        extended = received >= 1 && answer[2] == 0;
+    if (!keypad()) {
+        frame.length = Protocol::AuditStartExt(address, frame.bytes, sizeof frame.bytes, seed);
+        extended = exchange(frame, answer) && answer.at(2) == Reply::ExtendedAudit;
     }
     if (!extended) {
-        length = Protocol::AuditStart(address, frame, FrameCapacity, crcSeed);
-        received = send(frame, length, answer);
-        if (received < 1) {
-            fail(keypad ? tr("No answer from keypad") : tr("No answer from lock"));
+        frame.length = Protocol::AuditStart(address, frame.bytes, sizeof frame.bytes, seed);
+        if (!requestOrFail(frame, answer, noAnswer()))
             return;
-        }
     }
 
-    if (answer[1] != EndOfAudit) {
-        std::memcpy(eventBuffer, answer + 2, EventRecordSize);
-        length = extended ? Protocol::AuditNextExt(address, frame, FrameCapacity, crcSeed)
-                          : Protocol::AuditNext(address, frame, FrameCapacity, crcSeed);
+    // 8, 9. The records, newest first: the one the start answer carries, then one a request,
+    // until the end marker, the count asked for or a full eventBuffer. An extended start
+    // answer of eight zero bytes carries no record.
+    int stored = 0;
+    bool endOfAudit = false;
+    bool limited = false;
+    if (!takeRecord(answer, extended, stored, endOfAudit))
+        return;
+    if (!endOfAudit) {
+        frame.length = extended ? Protocol::AuditNextExt(address, frame.bytes, sizeof frame.bytes, seed)
+                                : Protocol::AuditNext(address, frame.bytes, sizeof frame.bytes, seed);
         for (int i = 1;; ++i) {
             report(firstStep + i);
             if (stopIfRequested())
                 return;
-            // A lock asked for all its records may hold more than eventBuffer does: the
-            // download ends with the buffer full.
-            if (i >= count || i >= int(EventRecordCount))
+            if (stored >= count || stored >= int(EventRecordCount)) {
+                limited = true;
                 break;
-            received = send(frame, length, answer);
-            if (received < 1) {
-                fail(keypad ? tr("No answer from keypad") : tr("No answer from lock"));
-                return;
             }
-            if (answer[1] == EndOfAudit)
+            if (!requestOrFail(frame, answer, noAnswer()) || !takeRecord(answer, false, stored, endOfAudit))
+                return;
+            if (endOfAudit)
                 break;
-            std::memcpy(eventBuffer + i * EventRecordSize, answer + 2, EventRecordSize);
         }
     }
 
-    length = Protocol::CloseSession(frame, FrameCapacity, crcSeed);
-    received = send(frame, length, answer);
-    if (received < 1) {
-        fail(tr("No answer from keypad"));
+    // 10. Close the session.
+    frame.length = Protocol::CloseSession(frame.bytes, sizeof frame.bytes, seed);
+    if (!requestOrFail(frame, answer, tr("No answer from keypad"))
+        || !expectOrFail(answer, 2, Reply::CloseSessionEcho, communicationError))
         return;
-    }
-    if (answer[2] != CloseSessionEcho) {
-        fail(tr("Communication error"));
-        return;
-    }
 
+    // 11.
     *success = true;
-    closePort();
-    emit ErrorInformation(tr("Done"));
-    emit finished();
+    finishWith(doneText(stored, limited));
 }

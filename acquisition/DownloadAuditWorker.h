@@ -2,8 +2,6 @@
 
 #include "device/DeviceWorker.h"
 
-class QSerialPort;
-
 // Downloads the audit trail of the keypad or of one lock: opens a keypad session, reads the
 // identification texts into configBuffer and the 8-byte event records into eventBuffer, and
 // closes the session. Runs on a thread of its own (see DeviceWorker); the buffers and the
@@ -14,7 +12,7 @@ class DownloadAuditWorker : public DeviceWorker
 
 public:
     // eventBuffer: EventBufferSize bytes; configBuffer: ConfigBufferSize bytes.
-    // device: KeypadAddress or 1..5; count: events wanted (0 = all); family: 0..3.
+    // device: KeypadAddress or 1..5; count: events wanted (0 = all); family: Protocol::Family.
     DownloadAuditWorker(const QString &portName, unsigned char *eventBuffer, unsigned char *configBuffer,
                         int device, int count, int family, bool *success);
 
@@ -26,14 +24,17 @@ public slots:
     void doWork() override;
 
 private:
-    // One frame sent with one repetition when the first try was not answered.
-    // Returns the answer's length, below 1 when neither try was answered.
-    qint64 send(const unsigned char *frame, int length, unsigned char *answer);
-    int progress(int step) const;
+    bool keypad() const;
     void report(int step);
-    bool stopIfRequested();
-    void fail(const QString &text);
-    void closePort();
+    // The "no answer" text of the device being read.
+    QString noAnswer() const;
+    // Takes the record an audit answer carries into eventBuffer at `stored` (and counts it),
+    // or sees the end marker. `skipZeroRecord`: a record of eight zero bytes is not stored.
+    // False when the answer is too short for either: the operation has ended.
+    bool takeRecord(const Answer &answer, bool skipZeroRecord, int &stored, bool &endOfAudit);
+    // "Done", the number of events read and, when a limit ended the download before the
+    // device's end marker, that older events were left there.
+    QString doneText(int stored, bool limited) const;
 
     unsigned char *eventBuffer;
     unsigned char *configBuffer;
@@ -41,6 +42,4 @@ private:
     int count;
     int seed;
     bool *success;
-
-    QSerialPort *port = nullptr;
 };

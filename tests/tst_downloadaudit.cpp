@@ -6,6 +6,7 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -81,52 +82,17 @@ QByteArray scenario(int family, int device, int events, const QByteArray &extend
     return text + eventLines(device, events) + faults;
 }
 
-// One frame of the simulator's log: the direction ("rx" = request, "tx" = answer) and bytes.
-struct LoggedFrame
-{
-    QString direction;
-    QByteArray bytes;
-};
+using Code = Protocol::Code;
 
-QList<LoggedFrame> linkFrames(const SimulatorProcess &sim)
+// The final message of a successful download of `records` events.
+QString doneText(int records, bool limited)
 {
-    QList<LoggedFrame> frames;
-    const QStringList lines = sim.logLines();
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() < 4 || fields.at(1) != QLatin1String("link")
-            || (fields.at(2) != QLatin1String("rx") && fields.at(2) != QLatin1String("tx")))
-            continue;
-        frames.append({fields.at(2), QByteArray::fromHex(fields.mid(3).join(QString()).toLatin1())});
-    }
-    return frames;
+    QString text = QStringLiteral("Done\nEvents read: %1.").arg(records);
+    if (limited)
+        text += QStringLiteral("\nThe download stopped at %1 events: older events, if any, were left on the device.")
+                    .arg(records);
+    return text;
 }
-
-// Requests the devices received with this command byte.
-int requestsWithCommand(const QList<LoggedFrame> &frames, unsigned char command)
-{
-    int n = 0;
-    for (const LoggedFrame &f : frames)
-        n += f.direction == QLatin1String("rx") && f.bytes.size() >= 4 && quint8(f.bytes.at(2)) == command;
-    return n;
-}
-
-// The answer that followed the first request with this command byte.
-QByteArray answerTo(const QList<LoggedFrame> &frames, unsigned char command)
-{
-    for (int i = 0; i + 1 < frames.size(); ++i) {
-        if (frames[i].direction == QLatin1String("rx") && frames[i].bytes.size() >= 4
-            && quint8(frames[i].bytes.at(2)) == command && frames[i + 1].direction == QLatin1String("tx"))
-            return frames[i + 1].bytes;
-    }
-    return {};
-}
-
-constexpr unsigned char AuditNextCode = 0x8D;
-constexpr unsigned char AuditNextExtCode = 0x7D;
-constexpr unsigned char AuditStartExtCode = 0x6D;
-constexpr unsigned char OpenSessionCode = 0xA2;
-constexpr unsigned char CloseSessionCode = 0xA3;
 
 // What one download left behind.
 struct Outcome
@@ -189,6 +155,11 @@ private slots:
     void cancelEndsWithoutMessage();
     void countBounds_data();
     void countBounds();
+    void truncatedAnswer_data();
+    void truncatedAnswer();
+    void allZeroExtendedStartRecordIsNotStored();
+    void babblingDeviceEndsTheDownload();
+    void cancelEndsABabblingExchangePromptly();
 };
 
 void TestDownloadAudit::initTestCase()
@@ -209,27 +180,31 @@ void TestDownloadAudit::download_data()
     QTest::addColumn<int>("records");          // records expected in eventBuffer
     QTest::addColumn<int>("nextFrames");       // next-record requests expected
     QTest::addColumn<int>("progress");         // last progress value
+    QTest::addColumn<bool>("limited");         // the count or the buffer ended it, not the device
 
     const int K = KeypadAddress;
     // Keypad: plain audit; the count is kept within 1..250, 0 = all.
     QTest::newRow("Corvane keypad, 300 asked, 250 read") << 0 << K << QByteArray() << 260 << 300 << 0 << 250
-                                                         << 249 << 99;
-    QTest::newRow("Tolvik keypad, all, end marker") << 1 << K << QByteArray() << 6 << 0 << 0 << 6 << 6 << 3;
-    QTest::newRow("Ambrel keypad, 3 of 10") << 2 << K << QByteArray() << 10 << 3 << 0 << 3 << 2 << 87;
-    QTest::newRow("Ambrel (2 users) keypad, count 1") << 3 << K << QByteArray() << 4 << 1 << 0 << 1 << 0 << 83;
-    QTest::newRow("Corvane keypad, no event") << 0 << K << QByteArray() << 0 << 500 << 0 << 0 << 0 << 1;
+                                                         << 249 << 99 << true;
+    QTest::newRow("Tolvik keypad, all, end marker") << 1 << K << QByteArray() << 6 << 0 << 0 << 6 << 6 << 3 << false;
+    QTest::newRow("Ambrel keypad, 3 of 10") << 2 << K << QByteArray() << 10 << 3 << 0 << 3 << 2 << 87 << true;
+    QTest::newRow("Ambrel (2 users) keypad, count 1") << 3 << K << QByteArray() << 4 << 1 << 0 << 1 << 0 << 83
+                                                      << true;
+    QTest::newRow("Corvane keypad, no event") << 0 << K << QByteArray() << 0 << 500 << 0 << 0 << 0 << 1 << false;
     // Locks: extended when the lock answers the extended start with byte 2 = 0, plain otherwise.
     QTest::newRow("Corvane lock 3, extended, 5 of 9") << 0 << 3 << QByteArray("yes") << 9 << 5 << 60 << 5 << 4
-                                                      << 100;
+                                                      << 100 << true;
     QTest::newRow("Corvane lock 5, refuses extended") << 0 << 5 << QByteArray("refuse") << 7 << 0 << 60 << 7 << 7
-                                                      << 0;
-    QTest::newRow("Tolvik lock 2, plain, all") << 1 << 2 << QByteArray("no") << 12 << 0 << 120 << 12 << 12 << 0;
+                                                      << 0 << false;
+    QTest::newRow("Tolvik lock 2, plain, all") << 1 << 2 << QByteArray("no") << 12 << 0 << 120 << 12 << 12 << 0
+                                               << false;
     QTest::newRow("Tolvik lock 1, extended, count 1") << 1 << 1 << QByteArray("yes") << 3 << 1 << 30 << 1 << 0
-                                                      << 100;
-    QTest::newRow("Ambrel lock 1, plain, count 1") << 2 << 1 << QByteArray("no") << 3 << 1 << 10 << 1 << 0 << 100;
-    QTest::newRow("Ambrel lock 1, no event") << 2 << 1 << QByteArray("no") << 0 << 0 << 60 << 0 << 0 << 0;
+                                                      << 100 << true;
+    QTest::newRow("Ambrel lock 1, plain, count 1") << 2 << 1 << QByteArray("no") << 3 << 1 << 10 << 1 << 0 << 100
+                                                   << true;
+    QTest::newRow("Ambrel lock 1, no event") << 2 << 1 << QByteArray("no") << 0 << 0 << 60 << 0 << 0 << 0 << false;
     QTest::newRow("Ambrel (2 users) lock 1, extended, long report")
-        << 3 << 1 << QByteArray("yes") << 8 << 20 << 240 << 9 << 9 << 56;
+        << 3 << 1 << QByteArray("yes") << 8 << 20 << 240 << 9 << 9 << 56 << false;
 }
 
 void TestDownloadAudit::download()
@@ -243,34 +218,34 @@ void TestDownloadAudit::download()
     QFETCH(int, records);
     QFETCH(int, nextFrames);
     QFETCH(int, progress);
+    QFETCH(bool, limited);
 
     SimulatorProcess sim;
     QVERIFY2(sim.start(scenario(family, device, events, extended, reportLength)), qPrintable(sim.errorString()));
 
     const Outcome out = ::download(sim.slavePath(), device, count, family);
 
-    QCOMPARE(out.messages, QStringList{QStringLiteral("Done")});
+    QCOMPARE(out.messages, QStringList{doneText(records, limited)});
     QCOMPARE(out.result, int(QDialog::Accepted));
     QCOMPARE(out.lastProgress, progress);
 
     // eventBuffer: the records newest first; an extended download begins with the record
     // carried by the extended start answer.
-    const QList<LoggedFrame> frames = linkFrames(sim);
     const bool isExtended = extended == "yes";
     QByteArray expected;
     if (isExtended)
-        expected = answerTo(frames, AuditStartExtCode).mid(2, 8);
+        expected = sim.answerTo(Code::AuditStartExt).mid(2, 8);
     for (int i = events - 1; i >= 0 && expected.size() < records * 8; --i)
         expected += recordOf(device, i);
     QCOMPARE(expected.size(), records * 8);
     QCOMPARE(out.events.left(records * 8).toHex(' '), expected.toHex(' '));
     QVERIFY(allUntouched(out.events.mid(records * 8)));
 
-    QCOMPARE(requestsWithCommand(frames, isExtended ? AuditNextExtCode : AuditNextCode), nextFrames);
-    QCOMPARE(requestsWithCommand(frames, isExtended ? AuditNextCode : AuditNextExtCode), 0);
+    QCOMPARE(sim.requests(isExtended ? Code::AuditNextExt : Code::AuditNext), nextFrames);
+    QCOMPARE(sim.requests(isExtended ? Code::AuditNext : Code::AuditNextExt), 0);
     if (device == KeypadAddress)
-        QCOMPARE(requestsWithCommand(frames, AuditStartExtCode), 0);
-    QCOMPARE(requestsWithCommand(frames, CloseSessionCode), 1);
+        QCOMPARE(sim.requests(Code::AuditStartExt), 0);
+    QCOMPARE(sim.requests(Code::CloseSession), 1);
 
     // configBuffer: the computer's time, the keypad's identification, the lock's report
     // answer from its byte 8 (text and CRC) as far as it fits.
@@ -373,7 +348,9 @@ void TestDownloadAudit::portThatCannotBeOpened()
 {
     const Outcome out = ::download(QStringLiteral("/nonexistent/bh-interface"), 1, 0, 0);
 
-    QCOMPARE(out.messages, QStringList{QStringLiteral("Unable to open USB interface")});
+    QCOMPARE(out.messages.size(), 1);
+    QVERIFY2(out.messages.first().startsWith(QStringLiteral("Unable to open USB interface\n/nonexistent/bh-interface: ")),
+             qPrintable(out.messages.first()));
     QCOMPARE(out.result, int(QDialog::Rejected));
     QVERIFY(allUntouched(out.events));
 }
@@ -386,9 +363,9 @@ void TestDownloadAudit::unansweredRequestIsRepeatedOnce()
 
     const Outcome out = ::download(sim.slavePath(), KeypadAddress, 0, 0);
 
-    QCOMPARE(out.messages, QStringList{QStringLiteral("Done")});
+    QCOMPARE(out.messages, QStringList{doneText(2, false)});
     QCOMPARE(out.result, int(QDialog::Accepted));
-    QCOMPARE(requestsWithCommand(linkFrames(sim), OpenSessionCode), 2);
+    QCOMPARE(sim.requests(Code::OpenSession), 2);
     QCOMPARE(out.events.left(8), recordOf(KeypadAddress, 1));
 }
 
@@ -410,12 +387,16 @@ void TestDownloadAudit::cancelEndsWithoutMessage()
     QVERIFY(cancelled);
     QVERIFY(out.messages.isEmpty());
     QCOMPARE(out.result, int(QDialog::Rejected));
-    const QList<LoggedFrame> frames = linkFrames(sim);
-    QCOMPARE(requestsWithCommand(frames, CloseSessionCode), 0);
-    const int read = requestsWithCommand(frames, AuditNextCode) + 1;
-    QVERIFY2(read > 10 && read < 200, qPrintable(QString::number(read)));
-    QCOMPARE(out.events.mid((read - 1) * 8, 8), recordOf(lock, 300 - read));
-    QVERIFY(allUntouched(out.events.mid(read * 8)));
+    QCOMPARE(sim.requests(Code::CloseSession), 0);
+    // Every record stored is the lock's, in order; the answer to a request the stop cut short
+    // is not kept.
+    int stored = 0;
+    while (stored < 300 && out.events.mid(stored * 8, 8) == recordOf(lock, 300 - 1 - stored))
+        ++stored;
+    QVERIFY(allUntouched(out.events.mid(stored * 8)));
+    const int sent = sim.requests(Code::AuditNext);
+    QVERIFY2(stored > 10 && stored < 200, qPrintable(QString::number(stored)));
+    QVERIFY2(stored == sent + 1 || stored == sent, qPrintable(QStringLiteral("%1 %2").arg(stored).arg(sent)));
 }
 
 void TestDownloadAudit::countBounds_data()
@@ -441,6 +422,126 @@ void TestDownloadAudit::countBounds()
     QFETCH(int, count);
     QFETCH(int, bounded);
     QCOMPARE(DownloadAuditWorker::BoundedCount(device, count), bounded);
+}
+
+void TestDownloadAudit::truncatedAnswer_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("records");  // records in eventBuffer afterwards
+
+    const int K = KeypadAddress;
+    const QString comm = QStringLiteral("Communication error");
+    // Every step reads only bytes the answer carried: one byte short of what it reads is that
+    // step's wrong answer, never a zero.
+    QTest::newRow("version echo") << K << QByteArray("fault truncate keypad VersionRequest length=2") << comm << 0;
+    QTest::newRow("status length") << 2 << QByteArray("fault truncate lock 2 StatusRequest length=1") << comm << 0;
+    QTest::newRow("session echo") << K << QByteArray("fault truncate keypad OpenSession length=2") << comm << 0;
+    QTest::newRow("session key") << 2 << QByteArray("fault truncate keypad OpenSession length=6") << comm << 0;
+    QTest::newRow("option echo") << K << QByteArray("fault truncate keypad ReadOption length=2") << comm << 0;
+    QTest::newRow("option data") << K << QByteArray("fault truncate keypad ReadOption length=38") << comm << 0;
+    QTest::newRow("deciphered data") << 2 << QByteArray("fault truncate interface Decipher length=30") << comm << 0;
+    // A request the interface enciphered only in part is never sent.
+    QTest::newRow("enciphered request") << K << QByteArray("fault truncate interface Encipher length=8")
+                                        << QStringLiteral("No answer from keypad") << 0;
+    QTest::newRow("start record") << K << QByteArray("fault truncate keypad AuditStart length=9") << comm << 0;
+    QTest::newRow("end marker test") << 2 << QByteArray("fault truncate lock 2 AuditNext skip=2 length=1") << comm
+                                     << 3;
+    QTest::newRow("next record") << K << QByteArray("fault truncate keypad AuditNext skip=1 length=9") << comm << 2;
+    QTest::newRow("close echo") << 2 << QByteArray("fault truncate keypad CloseSession length=2") << comm << 5;
+    // A 2-byte answer to the extended start does not say "extended": the plain start follows.
+    QTest::newRow("extended start") << 2 << QByteArray("lock 2 extended yes\nfault truncate lock 2 AuditStartExt length=2")
+                                    << doneText(5, false) << 5;
+    // Any report answer is taken, but only the bytes it carries.
+    QTest::newRow("report") << 2 << QByteArray("fault truncate lock 2 ReportRequest length=12") << doneText(5, false)
+                            << 5;
+}
+
+void TestDownloadAudit::truncatedAnswer()
+{
+    QFETCH(int, device);
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, message);
+    QFETCH(int, records);
+
+    const int events = 5;
+    SimulatorProcess sim;
+    QVERIFY2(sim.start(scenario(Protocol::Tolvik, device, events, "no", 60, fault + "\n")),
+             qPrintable(sim.errorString()));
+
+    const Outcome out = ::download(sim.slavePath(), device, 0, Protocol::Tolvik);
+
+    QVERIFY(!sim.logLines().filter(QStringLiteral("truncated answer")).isEmpty());
+    QCOMPARE(out.messages, QStringList{message});
+    QByteArray expected;
+    for (int i = events - 1; i >= events - records; --i)
+        expected += recordOf(device, i);
+    QCOMPARE(out.events.left(records * 8).toHex(' '), expected.toHex(' '));
+    QVERIFY(allUntouched(out.events.mid(records * 8)));
+    if (QTest::currentDataTag() == QLatin1String("report")) {
+        QCOMPARE(out.config.mid(38, 4), reportOf(device, 60).left(4));
+        QVERIFY(allUntouched(out.config.mid(42)));
+    }
+}
+
+// A lock may answer the extended start with eight zero bytes: that is no record, and the
+// first record stored is the first the next-record requests bring.
+void TestDownloadAudit::allZeroExtendedStartRecordIsNotStored()
+{
+    const int lock = 3;
+    const int events = 6;
+    SimulatorProcess sim;
+    QVERIFY2(sim.start(scenario(Protocol::Corvane, lock, events, "zeros")), qPrintable(sim.errorString()));
+
+    const Outcome out = ::download(sim.slavePath(), lock, 0, Protocol::Corvane);
+
+    QCOMPARE(out.messages, QStringList{doneText(events, false)});
+    QByteArray expected;
+    for (int i = events - 1; i >= 0; --i)
+        expected += recordOf(lock, i);
+    QCOMPARE(out.events.left(events * 8).toHex(' '), expected.toHex(' '));
+    QVERIFY(allUntouched(out.events.mid(events * 8)));
+    QCOMPARE(sim.requests(Code::AuditNextExt), events + 1);
+    QCOMPARE(sim.requests(Code::AuditStart), 0);
+}
+
+// A device that never stops sending cannot hold the download: each exchange ends by its
+// deadline and the step reports its failure.
+void TestDownloadAudit::babblingDeviceEndsTheDownload()
+{
+    SimulatorProcess sim;
+    QVERIFY2(sim.start(scenario(Protocol::Corvane, KeypadAddress, 3, "no", 60,
+                                "fault babble keypad OpenSession interval=10\n")),
+             qPrintable(sim.errorString()));
+
+    const Outcome out = ::download(sim.slavePath(), KeypadAddress, 0, Protocol::Corvane);
+
+    QCOMPARE(out.messages, QStringList{QStringLiteral("No answer from keypad")});
+    QCOMPARE(out.result, int(QDialog::Rejected));
+}
+
+void TestDownloadAudit::cancelEndsABabblingExchangePromptly()
+{
+    SimulatorProcess sim;
+    QVERIFY2(sim.start(scenario(Protocol::Corvane, KeypadAddress, 3, "no", 60,
+                                "fault babble keypad OpenSession interval=10\n")),
+             qPrintable(sim.errorString()));
+
+    QElapsedTimer sinceCancel;
+    const Outcome out = ::download(sim.slavePath(), KeypadAddress, 0, Protocol::Corvane, [&](DownloadAuditDialog &dialog) {
+        // Cancel once the babbling has begun (the session request has gone out).
+        if (!sinceCancel.isValid() && sim.requests(Code::OpenSession) > 0) {
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonCancel")), Qt::LeftButton);
+            sinceCancel.start();
+        }
+    });
+    const qint64 elapsed = sinceCancel.elapsed();
+
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY(out.messages.isEmpty());
+    QCOMPARE(out.result, int(QDialog::Rejected));
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_MAIN(TestDownloadAudit)

@@ -1,9 +1,13 @@
 // A lock asked for all its records (up to 6000) may hold more than eventBuffer's 5625: the
-// download must end with the buffer full and never write past it. This reads 5625 records
-// over the simulated line, about four minutes, so it runs as an executable of its own.
+// download must end with the buffer full and never write past it. It reads 5625 records from
+// the simulator, which answers each request at once in one write: the 40 ms quiet gap that
+// ends an answer on a real line is shortened for this test only, so the whole download takes
+// seconds instead of four minutes while the worker does exactly what it does in the field.
 
 #include "acquisition/DownloadAuditDialog.h"
 #include "audit/AuditState.h"
+#include "device/Protocol.h"
+#include "device/SerialLink.h"
 #include "testsupport/SimulatorProcess.h"
 #include "testsupport/TestSupport.h"
 
@@ -28,17 +32,6 @@ QByteArray recordOf(int i)
     return r;
 }
 
-int requestsWithCommand(const QStringList &logLines, unsigned char command)
-{
-    int n = 0;
-    for (const QString &line : logLines) {
-        const QStringList fields = line.split(QLatin1Char(' '));
-        n += fields.size() >= 6 && fields.at(1) == QLatin1String("link") && fields.at(2) == QLatin1String("rx")
-             && fields.at(5).toUInt(nullptr, 16) == command;
-    }
-    return n;
-}
-
 }  // namespace
 
 class TestDownloadAuditLimit : public QObject
@@ -55,6 +48,7 @@ void TestDownloadAuditLimit::initTestCase()
     TestSupport::useFreshApplicationDir();
     if (!SimulatorProcess::available())
         QSKIP("device simulator not built");
+    SetQuietGapForTesting(2);
 }
 
 void TestDownloadAuditLimit::lockDownloadStopsWithTheBufferFull()
@@ -77,7 +71,9 @@ void TestDownloadAuditLimit::lockDownloadStopsWithTheBufferFull()
         result = dialog.exec();
     });
 
-    QCOMPARE(messages, QStringList{QStringLiteral("Done")});
+    // "Done" says that the buffer, not the lock, ended the download.
+    QCOMPARE(messages, QStringList{QStringLiteral("Done\nEvents read: 5625.\nThe download stopped at 5625 events: "
+                                                  "older events, if any, were left on the device.")});
     QCOMPARE(result, int(QDialog::Accepted));
 
     const int records = int(EventRecordCount);
@@ -89,9 +85,8 @@ void TestDownloadAuditLimit::lockDownloadStopsWithTheBufferFull()
     for (int i = 0; i < guard; ++i)
         QCOMPARE(int(events[EventBufferSize + std::size_t(i)]), 0xA5);
 
-    const QStringList log = sim.logLines();
-    QCOMPARE(requestsWithCommand(log, 0x8D), records - 1);  // AuditNext
-    QCOMPARE(requestsWithCommand(log, 0xA3), 1);            // CloseSession
+    QCOMPARE(sim.requests(Protocol::Code::AuditNext), records - 1);
+    QCOMPARE(sim.requests(Protocol::Code::CloseSession), 1);
 }
 
 QTEST_MAIN(TestDownloadAuditLimit)
