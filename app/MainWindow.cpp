@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent, PortSource ports)
 
 MainWindow::~MainWindow()
 {
+    qDeleteAll(retiredMenus);
     delete exportMenu;
     delete dallasMenu;
     delete downloadMenu;
@@ -117,12 +118,19 @@ void MainWindow::applyLanguage(int value)
 
 void MainWindow::SetupMenu()
 {
-    // The menus are rebuilt on every language change: drop the previous ones first.
-    delete exportMenu;
-    delete dallasMenu;
-    delete downloadMenu;
-    delete languageMenu;
-    qDeleteAll(menuActions);
+    // The menus are rebuilt on every language change. The ones being replaced may be on screen
+    // handling the click that got here: retire them (each action goes with its menu) and
+    // delete those of the rebuild before, which nothing can reach any more.
+    qDeleteAll(retiredMenus);
+    retiredMenus.clear();
+    for (QAction *action : qAsConst(menuActions)) {
+        if (!action->associatedWidgets().isEmpty())
+            action->setParent(action->associatedWidgets().first());
+    }
+    for (QMenu *menu : {exportMenu, dallasMenu, downloadMenu, languageMenu}) {
+        if (menu)
+            retiredMenus << menu;
+    }
     menuActions.clear();
     languageActions.clear();
 
@@ -208,9 +216,14 @@ void MainWindow::onLangEs() { switchLanguage(5); }
 
 void MainWindow::on_buttonRefresh_clicked()
 {
+    // The interface the user chose stays chosen while it is still listed.
+    const QString chosen = selectedPortName();
     portList = portSource();
     ui->comboBox->clear();
     ui->comboBox->addItems(portList);
+    const int index = portList.indexOf(chosen);
+    if (index > 0)
+        ui->comboBox->setCurrentIndex(index);
 }
 
 bool MainWindow::refreshAndCheckInterfaces()

@@ -98,6 +98,10 @@ private:
     QMenu *downloadMenu = nullptr;
     QMenu *languageMenu = nullptr;
     QList<QAction *> menuActions;         // every action of the four menus
+    // Menus (with their actions) replaced by the last rebuild. A rebuild runs from a language
+    // entry's triggered(), while that entry's menu is still handling the click, so they are
+    // deleted by the next rebuild or with the window, never at once.
+    QList<QMenu *> retiredMenus;
     QList<QAction *> languageActions;     // Italian, English, German, French, Dutch, Spanish
 
     QStringList portList;

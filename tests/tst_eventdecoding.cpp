@@ -1,6 +1,8 @@
 #include "audit/AuditState.h"
 #include "audit/EventDecoding.h"
 
+#include "testsupport/TestSupport.h"
+
 #include <QtTest>
 
 #include <cstring>
@@ -30,16 +32,6 @@ qint64 seconds(int y, int mo, int d, int h, int mi, int s)
     return epoch.secsTo(QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC));
 }
 
-EventsTable makeEvent(quint8 device, qint64 time, qint32 user = 0, qint32 code = 1)
-{
-    EventsTable e;
-    e.device = device;
-    e.time = time;
-    e.user = user;
-    e.code = code;
-    return e;
-}
-
 QList<qint64> timesOf(const QString &text)
 {
     QList<qint64> times;
@@ -55,7 +47,7 @@ EventList codeUserList(const QString &text)
     EventList list;
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &p : parts) {
-        EventsTable e = makeEvent(1, 1000, p.section(QLatin1Char('/'), 1, 1).toInt(), p.section(QLatin1Char('/'), 0, 0).toInt());
+        EventsTable e = TestSupport::makeEvent(1, 1000, p.section(QLatin1Char('/'), 0, 0).toInt(), p.section(QLatin1Char('/'), 1, 1).toInt());
         e.number = QStringLiteral("stale");
         list << e;
     }
@@ -322,9 +314,9 @@ void TestEventDecoding::merge()
     EventList lock, keypad;
     const QList<qint64> lt = timesOf(lockTimes), kt = timesOf(keypadTimes);
     for (int i = 0; i < lt.size(); ++i)
-        lock << makeEvent(1, lt[i], i);
+        lock << TestSupport::makeEvent(1, lt[i], 1, i);
     for (int i = 0; i < kt.size(); ++i)
-        keypad << makeEvent(KeypadAddress, kt[i], i);
+        keypad << TestSupport::makeEvent(KeypadAddress, kt[i], 1, i);
 
     const EventList merged = mergeEvents(lock, keypad);
     QStringList labels;
@@ -335,10 +327,10 @@ void TestEventDecoding::merge()
 
 void TestEventDecoding::mergeKeepsRecordsIntact()
 {
-    EventsTable k = makeEvent(KeypadAddress, 90, 42, 17);
+    EventsTable k = TestSupport::makeEvent(KeypadAddress, 90, 17, 42);
     k.prevCode = 3;
     k.prevUser = 4;
-    EventsTable l = makeEvent(2, 100, 7, 5);
+    EventsTable l = TestSupport::makeEvent(2, 100, 5, 7);
     l.prevCode = -1;
     const EventList merged = mergeEvents({l}, {k});
     QCOMPARE(merged.size(), 2);

@@ -26,16 +26,6 @@ public:
     }
 };
 
-EventsTable makeEvent(quint8 device, qint64 time, qint32 code, qint32 user)
-{
-    EventsTable e;
-    e.device = device;
-    e.time = time;
-    e.code = code;
-    e.user = user;
-    return e;
-}
-
 }  // namespace
 
 class TestEventTexts : public QObject
@@ -168,7 +158,7 @@ void TestEventTexts::rowsAreNumberedAndDated()
     }
     const qint64 t = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)
                          .secsTo(QDateTime(QDate(2018, 3, 5), QTime(14, 7, 9), Qt::UTC));
-    EventList events{makeEvent(126, t, 100, 5), makeEvent(2, 0, 1, 1), makeEvent(3, t - 86400, 64, 3)};
+    EventList events{TestSupport::makeEvent(126, t, 100, 5), TestSupport::makeEvent(2, 0, 1, 1), TestSupport::makeEvent(3, t - 86400, 64, 3)};
     events[0].number = QStringLiteral("7");
 
     const QVector<EventRowTexts> rows = buildRows(events);

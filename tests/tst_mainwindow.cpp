@@ -31,6 +31,8 @@ private slots:
     void refreshRebuildsTheInterfaceList();
     void menusAreBuiltWithTheirEntries();
     void menuRebuildReplacesTheOldMenus();
+    void languageChosenByClickingItsMenuEntry();
+    void refreshKeepsTheChosenInterface();
     void toolButtonsInOrder();
 };
 
@@ -265,6 +267,60 @@ void TestMainWindow::toolButtonsInOrder()
     QCOMPARE(row->itemAt(11)->widget()->objectName(), QStringLiteral("label"));
     QCOMPARE(row->itemAt(12)->widget()->objectName(), QStringLiteral("comboBox"));
     QCOMPARE(row->itemAt(13)->widget()->objectName(), QStringLiteral("buttonRefresh"));
+}
+
+static QStringList checkedLanguages(const MainWindow &window)
+{
+    QStringList checked;
+    for (const QAction *action : window.findChild<QToolButton *>("btnLanguage")->menu()->actions())
+        if (action->isChecked())
+            checked << action->text();
+    return checked;
+}
+
+// The language entry's own menu is still handling the click while the menus are rebuilt:
+// the old menus must outlive it (AddressSanitizer watches this one in the sanitizer build).
+void TestMainWindow::languageChosenByClickingItsMenuEntry()
+{
+    MainWindow window(nullptr, [] { return QStringList(); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *button = window.findChild<QToolButton *>("btnLanguage");
+    QPointer<QMenu> firstMenu = button->menu();
+
+    QVERIFY(TestSupport::chooseMenuEntry(button, "Dutch"));
+    QCOMPARE(QSettings(AppPaths::settingsPath(), QSettings::IniFormat).value("Language").toInt(), 4);
+    QCOMPARE(checkedLanguages(window), QStringList({"Dutch"}));
+    QVERIFY(button->menu() != firstMenu);
+
+    QVERIFY(TestSupport::chooseMenuEntry(button, "English"));
+    QCOMPARE(QSettings(AppPaths::settingsPath(), QSettings::IniFormat).value("Language").toInt(), 1);
+    QCOMPARE(checkedLanguages(window), QStringList({"English"}));
+    QVERIFY(firstMenu.isNull());  // disposed of by a later rebuild
+    // The rebuilt menus work: the Download menu's entry still reaches its slot.
+    const QStringList messages = TestSupport::answerMessageBoxes([&window] {
+        TestSupport::chooseMenuEntry(window.findChild<QToolButton *>("btnDownlad"), "Corvane Audit");
+    });
+    QCOMPARE(messages, QStringList({"Unable to find any USB interface"}));
+}
+
+// The interface the user picked stays picked while it is listed; a refresh (by the button or
+// before an operation) falls back to the first entry only when it is gone.
+void TestMainWindow::refreshKeepsTheChosenInterface()
+{
+    QStringList present = {"ttyUSB0", "/tmp/bh-sim"};
+    MainWindow window(nullptr, [&present] { return present; });
+    auto *combo = window.findChild<QComboBox *>("comboBox");
+    combo->setCurrentIndex(1);
+
+    present = QStringList({"ttyUSB0", "ttyUSB1", "/tmp/bh-sim"});
+    QTest::mouseClick(window.findChild<QPushButton *>("buttonRefresh"), Qt::LeftButton);
+    QCOMPARE(combo->currentText(), QStringLiteral("/tmp/bh-sim"));
+
+    present = QStringList({"ttyUSB1"});
+    QTest::mouseClick(window.findChild<QPushButton *>("buttonRefresh"), Qt::LeftButton);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentText(), QStringLiteral("ttyUSB1"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "device/Protocol.h"
 #include "testsupport/SimulatorProcess.h"
 #include "testsupport/TestSupport.h"
 
@@ -35,9 +36,11 @@ private slots:
 
 namespace {
 
+using Code = Protocol::Code;
+
 const char *const FamilyNames[] = {"corvane", "tolvik", "ambrel", "ambrel2"};
-// Position of each family's entry in the Download menu.
-const int MenuEntry[] = {3, 2, 1, 0};
+// Each family's entry in the Download menu.
+const char *const MenuEntry[] = {"Corvane Audit", "Tolvik Audit", "Ambrel Audit", "Ambrel (2 users) Audit"};
 
 // A keypad with three events and lock 1 with five; explicit lines are oldest first.
 QByteArray scenario(int family, const char *lockExtended = "no", const QByteArray &more = {})
@@ -77,11 +80,13 @@ struct Outcome
 Outcome download(MainWindow &window, int family, const QString &device, const QString &count,
                  const std::function<void(QWidget *)> &onProgress = {})
 {
-    QMenu *menu = window.findChild<QToolButton *>("btnDownlad")->menu();
-    QAction *entry = menu->actions().at(MenuEntry[family]);
+    auto *button = window.findChild<QToolButton *>("btnDownlad");
+    const QString entry = QLatin1String(MenuEntry[family]);
 
     Outcome outcome;
-    outcome.log = TestSupport::driveModals([entry] { entry->trigger(); }, [&](QWidget *modal) {
+    bool chosen = false;
+    outcome.log = TestSupport::driveModals([&] { chosen = TestSupport::chooseMenuEntry(button, entry); },
+                                           [&](QWidget *modal) {
         if (modal->inherits("SelectLockDialog")) {
             modal->findChild<QLineEdit *>("lineEdit")->setText(count);
             const QString name = device == "Keypad" ? "radioButtonKeypad" : "radioButtonL" + device.right(1);
@@ -93,6 +98,8 @@ Outcome download(MainWindow &window, int family, const QString &device, const QS
         return false;
     });
 
+    if (!chosen)
+        outcome.log.messages << QStringLiteral("(menu entry not found: %1)").arg(entry);
     const auto *table = window.findChild<QTableWidget *>("tableWidget");
     for (int row = 0; row < table->rowCount(); ++row) {
         QStringList cells;
@@ -158,7 +165,7 @@ void TestMainWindowDownload::lockAudit()
     const Outcome outcome = download(window, family, "Lock 1", "0");
 
     QCOMPARE(outcome.log.dialogs, QStringList({"SelectLockDialog", "DownloadAuditDialog"}));
-    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.log.messages, QStringList({QStringLiteral("Done\nEvents read: %1.").arg(rows.size())}));
     QCOMPARE(outcome.rows, rows);
 
     QCOMPARE(labelText(window, "labelKeypadName"), QStringLiteral("KEYPD"));
@@ -182,10 +189,9 @@ void TestMainWindowDownload::lockAudit()
     QVERIFY(stamp >= before && stamp <= QDateTime::currentDateTime());
 
     // Every record went through the lock's own address, the session through the keypad's.
-    const QStringList sent = simulator.logLines().filter(" rx ");
-    QVERIFY(!sent.filter(QRegularExpression(" rx 01 04 26 ")).isEmpty());
-    QVERIFY(!sent.filter(QRegularExpression(" rx 7E 04 A2 ")).isEmpty());
-    QVERIFY(sent.filter(QRegularExpression(" rx 7E 06 (2D|6D) ")).isEmpty());
+    QCOMPARE(simulator.requests(Code::StatusRequest, 1), 1);
+    QCOMPARE(simulator.requests(Code::OpenSession, KeypadAddress), 1);
+    QCOMPARE(simulator.requests(Code::AuditStart, KeypadAddress) + simulator.requests(Code::AuditStartExt, KeypadAddress), 0);
 }
 
 void TestMainWindowDownload::keypadAudit_data()
@@ -205,7 +211,7 @@ void TestMainWindowDownload::keypadAudit()
 
     const Outcome outcome = download(window, family, "Keypad", "500");
 
-    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.log.messages, QStringList({"Done\nEvents read: 3."}));
     QCOMPARE(outcome.rows, QStringList({"1|Keypad|02/01/2024 08.00.05||Weekly time lock changed (52)",
                                         "2|Keypad|02/01/2024 08.00.00|Option 3|Configuration changed (64)",
                                         "3|Keypad|31/12/2023 23.59.58|Master|Menu access (58)"}));
@@ -214,7 +220,7 @@ void TestMainWindowDownload::keypadAudit()
     // A keypad has no lock report: no user slot is in use.
     QCOMPARE(usersTable(window), QStringList());
     // The keypad is never asked for extended records.
-    QVERIFY(simulator.logLines().filter(QRegularExpression(" rx 7E 0[46] (6D|7D) ")).isEmpty());
+    QCOMPARE(simulator.requests(Code::AuditStartExt) + simulator.requests(Code::AuditNextExt), 0);
 }
 
 void TestMainWindowDownload::countOfOneSendsNoNextRecordFrame()
@@ -225,12 +231,12 @@ void TestMainWindowDownload::countOfOneSendsNoNextRecordFrame()
 
     const Outcome outcome = download(window, 0, "Lock 1", "1");
 
-    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.log.messages, QStringList({"Done\nEvents read: 1.\nThe download stopped at 1 events: older "
+                                                "events, if any, were left on the device."}));
     QCOMPARE(outcome.rows, QStringList({LockRows.first()}));
-    const QStringList sent = simulator.logLines().filter(" rx ");
-    QVERIFY(sent.filter(QRegularExpression(" rx 01 04 (8D|7D) ")).isEmpty());
-    QCOMPARE(sent.filter(QRegularExpression(" rx 01 06 2D ")).size(), 1);
-    QCOMPARE(sent.filter(QRegularExpression(" rx 7E 04 A3 ")).size(), 1);  // the session is closed
+    QCOMPARE(simulator.requests(Code::AuditNext) + simulator.requests(Code::AuditNextExt), 0);
+    QCOMPARE(simulator.requests(Code::AuditStart, 1), 1);
+    QCOMPARE(simulator.requests(Code::CloseSession), 1);  // the session is closed
 }
 
 void TestMainWindowDownload::endMarkerGivesAnEmptyTable()
@@ -241,46 +247,25 @@ void TestMainWindowDownload::endMarkerGivesAnEmptyTable()
 
     const Outcome outcome = download(window, 1, "Lock 2", "0");
 
-    QCOMPARE(outcome.log.messages, QStringList({"Done"}));
+    QCOMPARE(outcome.log.messages, QStringList({"Done\nEvents read: 0."}));
     QCOMPARE(outcome.rows, QStringList());
     QCOMPARE(labelText(window, "labelLockSN"), QStringLiteral("T00000002"));
 }
 
+// The worker's own tests cover every failure; the main window adds only that a failed
+// download decodes nothing, whatever the buffers hold by then.
 void TestMainWindowDownload::failures_data()
 {
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("keypad silent") << QByteArray("fault silent keypad\n") << "Keypad" << "Communication error";
-    QTest::newRow("lock does not identify") << QByteArray("fault silent lock 1 StatusRequest\n") << "Lock 1"
-                                            << "Communication error";
-    QTest::newRow("wrong status length") << QByteArray("fault echo lock 1 StatusRequest value=0x29\n") << "Lock 1"
-                                         << "Communication error";
-    QTest::newRow("session not opened") << QByteArray("fault silent keypad OpenSession\n") << "Lock 1"
-                                        << "No answer from keypad";
-    QTest::newRow("wrong session echo") << QByteArray("fault echo keypad OpenSession value=0xA3\n") << "Lock 1"
-                                        << "Communication error";
-    QTest::newRow("option read unanswered") << QByteArray("fault silent keypad ReadOption\n") << "Lock 1"
-                                            << "No answer from keypad";
-    QTest::newRow("wrong option echo") << QByteArray("fault echo keypad ReadOption value=0xB5\n") << "Lock 1"
-                                       << "Communication error";
-    QTest::newRow("interface does not encipher") << QByteArray("fault silent interface Encipher\n") << "Keypad"
-                                                 << "No answer from keypad";
-    QTest::newRow("interface does not decipher") << QByteArray("fault silent interface Decipher\n") << "Keypad"
-                                                 << "Communication error";
-    QTest::newRow("report unanswered") << QByteArray("fault silent lock 1 ReportRequest\n") << "Lock 1"
+    QTest::newRow("before any record") << QByteArray("fault silent keypad OpenSession\n") << "Lock 1"
+                                       << "No answer from keypad";
+    QTest::newRow("after two records") << QByteArray("fault stop-after lock 1 records=2\n") << "Lock 1"
                                        << "No answer from lock";
-    QTest::newRow("lock audit start unanswered") << QByteArray("fault silent lock 1 AuditStart\n") << "Lock 1"
-                                                 << "No answer from lock";
-    QTest::newRow("lock stops after two records") << QByteArray("fault stop-after lock 1 records=2\n") << "Lock 1"
-                                                  << "No answer from lock";
-    QTest::newRow("keypad stops after one record") << QByteArray("fault stop-after keypad records=1\n") << "Keypad"
-                                                   << "No answer from keypad";
-    QTest::newRow("session close unanswered") << QByteArray("fault silent keypad CloseSession\n") << "Lock 1"
-                                              << "No answer from keypad";
-    QTest::newRow("wrong close echo") << QByteArray("fault echo keypad CloseSession value=0xB1\n") << "Keypad"
-                                      << "Communication error";
+    QTest::newRow("every record read, session not closed")
+        << QByteArray("fault echo keypad CloseSession value=0xB1\n") << "Keypad" << "Communication error";
 }
 
 void TestMainWindowDownload::failures()
@@ -297,8 +282,11 @@ void TestMainWindowDownload::failures()
 
     QCOMPARE(outcome.log.messages, QStringList({message}));
     QCOMPARE(outcome.rows, QStringList());
-    QVERIFY(labelText(window, "labelKeypadName").isEmpty());
-    QVERIFY(window.events.isEmpty());
+    for (const char *label : {"labelKeypadName", "labelLockSN", "labelDlDate"})
+        QVERIFY2(labelText(window, label).isEmpty(), label);
+    QCOMPARE(usersTable(window), QStringList());
+    QVERIFY(window.events.isEmpty() && window.lockEvents.isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brevant Harlen Audit 1.0.4.1"));
 }
 
 void TestMainWindowDownload::cancelLeavesTheTableEmpty()
@@ -316,9 +304,8 @@ void TestMainWindowDownload::cancelLeavesTheTableEmpty()
     QCOMPARE(outcome.rows, QStringList());
     QVERIFY(window.events.isEmpty());
     // The download stopped: not every record was asked for, and the session was left open.
-    const QStringList sent = simulator.logLines().filter(" rx ");
-    QVERIFY(sent.filter(QRegularExpression(" rx 01 04 8D ")).size() < 4);
-    QVERIFY(sent.filter(QRegularExpression(" rx 7E 04 A3 ")).isEmpty());
+    QVERIFY(simulator.requests(Code::AuditNext, 1) < 4);
+    QCOMPARE(simulator.requests(Code::CloseSession), 0);
 }
 
 QTEST_MAIN(TestMainWindowDownload)

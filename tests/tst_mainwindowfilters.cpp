@@ -43,12 +43,7 @@ static const qint64 March11 = March10 + 86'400;
 
 EventsTable TestMainWindowFilters::event(qint64 time, int code, int user)
 {
-    EventsTable e;
-    e.time = time;
-    e.code = code;
-    e.user = user;
-    e.device = 1;
-    return e;
+    return TestSupport::makeEvent(1, time, code, user);
 }
 
 void TestMainWindowFilters::init()
