@@ -488,6 +488,8 @@ void MainWindow::SetConfig()
 
 namespace {
 
+// The columns have fixed widths: a text wider than its column (a dated period with AM/PM in
+// most fonts) wraps at its blank and the row grows, so that no part of it is cut off.
 void fillTable(QTableWidget *table, const TimeLockTexts::Rows &rows)
 {
     table->setRowCount(0);
@@ -495,6 +497,8 @@ void fillTable(QTableWidget *table, const TimeLockTexts::Rows &rows)
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(rows[row].at(column)));
+    table->setWordWrap(true);
+    table->resizeRowsToContents();
 }
 
 void fillWeeklyTable(QTableWidget *table, QLabel *title, const unsigned char *programme)

@@ -78,6 +78,18 @@ bool chooseEnglish(MainWindow &window)
     return true;
 }
 
+// Whether every row of a table is as tall as its texts need at the fixed column widths, so
+// that no text is cut off.
+bool rowsFitTheirTexts(const MainWindow &window, const char *name)
+{
+    const auto *table = window.findChild<QTableWidget *>(name);
+    const QAbstractItemView *view = table;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->rowHeight(row) < view->sizeHintForRow(row))
+            return false;
+    return table->rowCount() > 0;
+}
+
 bool shown(const MainWindow &window, const char *name)
 {
     return window.findChild<QWidget *>(name)->isVisible();
@@ -129,6 +141,8 @@ void TestMainWindowTimeLock::tablesFillAndFollowTheSettings()
     QCOMPARE(rowsOf(window, "tableWidgetCl"), QStringList({"12/25/2025 06.00.00 PM|12/26/2025 07.30.00 AM"}));
     QCOMPARE(rowsOf(window, "tableWidgetOp"), QStringList({"12/24 08.00.00 AM|12/24 12.00.00 PM"}));
     QCOMPARE(rowsOf(window, "tableWidgetDst"), QStringList({"03/29/2026|10/25/2026"}));
+    for (const char *name : {"tableWidgetT1", "tableWidgetCl", "tableWidgetOp", "tableWidgetDst"})
+        QVERIFY2(rowsFitTheirTexts(window, name), name);
 
     // The third programme emptied: its table goes with its title; the second one appears.
     std::memset(window.timeLockBuffer3, 0xFF, sizeof window.timeLockBuffer3);
