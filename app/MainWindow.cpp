@@ -12,6 +12,7 @@
 #include "audit/EventTexts.h"
 #include "audit/QCheckList.h"
 #include "device/SerialLink.h"
+#include "timelock/TimeLockTexts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -367,6 +368,7 @@ void MainWindow::SetupTable()
         ParseListView();
         SetConfig();
     }
+    refillTimeLockTables();
     BuildFilterBar();
 }
 
@@ -493,6 +495,85 @@ void MainWindow::SetConfig()
         users->setItem(row, 0, new QTableWidgetItem(rows[row].name));
         users->setItem(row, 1, new QTableWidgetItem(rows[row].status));
     }
+}
+
+// ---- time lock tab ---------------------------------------------------------------------------
+
+namespace {
+
+// The columns have fixed widths: a text wider than its column (a dated period with AM/PM in
+// most fonts) wraps at its blank and the row grows, so that no part of it is cut off.
+void fillTable(QTableWidget *table, const TimeLockTexts::Rows &rows)
+{
+    table->setRowCount(0);
+    table->setRowCount(rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < rows[row].size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(rows[row].at(column)));
+    table->setWordWrap(true);
+    table->resizeRowsToContents();
+}
+
+void fillWeeklyTable(QTableWidget *table, QLabel *title, const unsigned char *programme)
+{
+    fillTable(table, TimeLockTexts::weeklyRows(programme, TimeLockTexts::Formats::fromSettings()));
+    if (title) {
+        table->setVisible(table->rowCount() > 0);
+        title->setVisible(table->rowCount() > 0);
+    }
+}
+
+}  // namespace
+
+void MainWindow::ParseT1()
+{
+    fillWeeklyTable(ui->tableWidgetT1, nullptr, timeLockBuffer1);
+}
+
+void MainWindow::ParseT2()
+{
+    fillWeeklyTable(ui->tableWidgetT2, ui->label_13, timeLockBuffer2);
+}
+
+void MainWindow::ParseT3()
+{
+    fillWeeklyTable(ui->tableWidgetT3, ui->label_15, timeLockBuffer3);
+}
+
+void MainWindow::ParseCl()
+{
+    fillTable(ui->tableWidgetCl,
+              TimeLockTexts::closingRows(closingBuffer, openingBuffer, TimeLockTexts::Formats::fromSettings()));
+}
+
+void MainWindow::ParseOp()
+{
+    fillTable(ui->tableWidgetOp,
+              TimeLockTexts::openingRows(closingBuffer, openingBuffer, TimeLockTexts::Formats::fromSettings()));
+}
+
+void MainWindow::ParseExtendedClOp()
+{
+    const TimeLockTexts::PeriodTables tables =
+        TimeLockTexts::extendedRows(closingBuffer, openingBuffer, TimeLockTexts::Formats::fromSettings());
+    fillTable(ui->tableWidgetCl, tables.closing);
+    fillTable(ui->tableWidgetOp, tables.opening);
+}
+
+void MainWindow::ParseDst()
+{
+    fillTable(ui->tableWidgetDst, TimeLockTexts::dstRows(dstBuffer, TimeLockTexts::Formats::fromSettings()));
+}
+
+void MainWindow::refillTimeLockTables()
+{
+    const QPair<QTableWidget *, void (MainWindow::*)()> tables[] = {
+        {ui->tableWidgetT1, &MainWindow::ParseT1}, {ui->tableWidgetT2, &MainWindow::ParseT2},
+        {ui->tableWidgetT3, &MainWindow::ParseT3}, {ui->tableWidgetCl, &MainWindow::ParseCl},
+        {ui->tableWidgetOp, &MainWindow::ParseOp}, {ui->tableWidgetDst, &MainWindow::ParseDst}};
+    for (const auto &table : tables)
+        if (table.first->rowCount() > 0)
+            (this->*table.second)();
 }
 
 // ---- operations that arrive with later work ---------------------------------------------------

@@ -49,6 +49,17 @@ public:
     void PopulateFilters();
     void SetConfig();
 
+    // Time Lock tab: each rebuilds its table from the raw buffers and the current settings.
+    // After a download: ParseT1, ParseT2, ParseT3, then ParseExtendedClOp for extended-format
+    // periods or ParseOp and ParseCl, then ParseDst. Everywhere else the plain ones.
+    void ParseT1();
+    void ParseT2();  // tableWidgetT2 and its title label_13 are shown only while it has rows
+    void ParseT3();  // the same for tableWidgetT3 and label_15
+    void ParseCl();
+    void ParseOp();
+    void ParseExtendedClOp();  // once, on the periods as downloaded; rewrites their marks
+    void ParseDst();
+
 public slots:
     void onExportPdf();
     void onExportXlsx();
@@ -90,6 +101,7 @@ private:
     QString cellText(int row, int column) const;  // text of an events table cell
     void prepareDialog(QDialog *dialog) const;
     void setPlainTitle();
+    void refillTimeLockTables();  // the plain parsers of every time-lock table that has rows
 
     Ui::MainWindow *ui;
 

@@ -29,6 +29,27 @@ bool SimulatorProcess::available()
     return !path.isEmpty() && QFileInfo(path).isExecutable();
 }
 
+QMap<int, QByteArray> SimulatorProcess::dumpOptionBlocks(const QString &scenarioFile)
+{
+    QMap<int, QByteArray> blocks;
+    if (!available())
+        return blocks;
+    QProcess dump;
+    dump.start(program(), {QStringLiteral("--scenario"), scenarioFile, QStringLiteral("--dump")});
+    if (!dump.waitForFinished(10000) || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0)
+        return blocks;
+    // "option 0xNN HH HH ..."
+    for (const QByteArray &line : dump.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() < 2 || words.first() != "option")
+            continue;
+        QByteArray &bytes = blocks[words.at(1).toInt(nullptr, 16)];
+        for (int i = 2; i < words.size(); ++i)
+            bytes.append(char(words.at(i).toUInt(nullptr, 16)));
+    }
+    return blocks;
+}
+
 QString SimulatorProcess::logPath() const
 {
     return dir.filePath(QStringLiteral("bhsim.log"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
     static QString program();
     // Whether the simulator binary exists; tests that need it skip otherwise.
     static bool available();
+    // The keypad's option blocks of a scenario file, by block number, as `bhsim --dump`
+    // prints them; empty when the simulator is missing or rejects the file.
+    static QMap<int, QByteArray> dumpOptionBlocks(const QString &scenarioFile);
 
     // Starts the simulator on `scenario` (the text of a scenario file) with the extra
     // arguments given. True once the slave path has been read.

@@ -176,7 +176,42 @@ public:
         else if (w == "option") option();
         else if (w == "key") key();
         else if (w == "fault") fault();
+        else if (w == "include") include();
         else fail("unknown statement: " + w);
+    }
+
+    // include FILE: the statements of FILE, as if they stood here.
+    void include()
+    {
+        need(2);
+        if (depth_ >= 8)
+            fail("includes nested too deeply");
+        const std::string name = t_[1];
+        const std::string path = name.empty() || name[0] == '/' ? name : baseDir_ + "/" + name;
+        std::ifstream in(path);
+        if (!in)
+            fail("cannot open " + path);
+        // Names inside FILE are relative to FILE's own folder.
+        const std::size_t slash = path.find_last_of('/');
+        const std::string includingDir = baseDir_;
+        baseDir_ = slash == std::string::npos ? "." : path.substr(0, slash);
+        ++depth_;
+        const int includeLine = lineNo_;
+        std::string text;
+        int n = 0;
+        try {
+            while (std::getline(in, text)) {
+                ++n;
+                auto t = tokenize(text);
+                if (!t.empty())
+                    line(std::move(t), n);
+            }
+        } catch (const ParseError &e) {
+            fail(name + ": line " + std::to_string(n) + ": " + e.text);
+        }
+        --depth_;
+        lineNo_ = includeLine;
+        baseDir_ = includingDir;
     }
 
     void finish()
@@ -393,11 +428,19 @@ private:
         return out;
     }
 
-    // closing|opening START-DATE START-TIME END-DATE END-TIME
+    // closing|opening START-DATE START-TIME END-DATE END-TIME [block 10|11]
+    // The plain blocks hold one kind each (4 closing, 5 opening). The extended blocks 10 and 11
+    // mark an opening period with bit 7 of its day wherever it stands; by default closing
+    // periods go to block 10 and opening periods to block 11, `block` puts one in the other.
     void period(bool opening)
     {
+        int extendedBlock = opening ? 11 : 10;
+        if (t_.size() == 7 && t_[5] == "block") {
+            extendedBlock = int(number(t_[6], 10, 11));
+            t_.resize(5);
+        }
         if (t_.size() != 5)
-            fail("expected: " + t_[0] + " DATE HH:MM DATE HH:MM");
+            fail("expected: " + t_[0] + " DATE HH:MM DATE HH:MM [block 10|11]");
         Date a = parsePeriodDate(t_[1]), b = parsePeriodDate(t_[3]);
         if (a.y != b.y)
             fail("a period starts and ends in the same year");
@@ -407,13 +450,13 @@ private:
         int off = a.y - 2000;
         uint8_t e[8] = {uint8_t(a.d), uint8_t((off & 0xF0) | a.m), uint8_t(m1), uint8_t(h1),
                         uint8_t(b.d), uint8_t(((off & 0x0F) << 4) | b.m), uint8_t(m2), uint8_t(h2)};
-        put(opening ? 5 : 4, e, false);
+        put(opening ? 5 : 4, e);
         if (opening)
             e[0] |= 0x80;
-        put(opening ? 11 : 10, e, true);
+        put(extendedBlock, e);
     }
 
-    void put(int block, const uint8_t e[8], bool)
+    void put(int block, const uint8_t e[8])
     {
         Bytes &b = sc_.keypad.options[block];
         for (std::size_t i = 0; i < 30; ++i) {
@@ -422,7 +465,7 @@ private:
                 return;
             }
         }
-        fail("at most 30 periods of each kind");
+        fail("at most 30 periods in block " + std::to_string(block));
     }
 
     void dst()
@@ -600,6 +643,7 @@ private:
     std::string baseDir_;
     std::vector<std::string> t_;
     int lineNo_ = 0;
+    int depth_ = 0; // nesting of include statements
     std::vector<Pending> pending_;
 };
 

@@ -23,12 +23,13 @@ int usage()
     return 2;
 }
 
-// Prints what the scenario puts into the devices: texts, records (newest first, as served)
-// and option blocks.
+// Prints what the scenario puts into the devices: texts, the keypad's version byte, records
+// (newest first, as served) and option blocks.
 void dump(const bhsim::Scenario &sc)
 {
     std::printf("family %s seed 0x%02X\n", sc.family.c_str(), sc.seed);
     std::printf("keypad ident \"%s\"\n", sc.keypadIdent().c_str());
+    std::printf("keypad version %d\n", sc.keypad.versionByte);
     for (const auto &[block, bytes] : sc.keypad.options) {
         std::printf("option 0x%02X", block);
         for (uint8_t b : bytes)

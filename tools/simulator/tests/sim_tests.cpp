@@ -1,13 +1,15 @@
 // Tests of the device simulator, driven through its pty like the application does.
-// Usage: bhsim-tests GROUP (crc, link, option, seed, mode, dallas, faults, linerate, scenarios).
+// Usage: bhsim-tests GROUP (crc, link, option, seed, mode, dallas, faults, linerate, scenarios,
+// timelock).
 #include "Cipher.h"
 #include "Crc8.h"
 #include "SimClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
-
 #include <cstdio>
+#include <dirent.h>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -591,7 +593,157 @@ static void testScenarios()
     std::fclose(f);
     std::string err = run(bin + " --scenario " + d + "/bad.scn --dump 2>&1", st);
     CHECK(st != 0 && err.find("line 2") != std::string::npos);
+    // An included file is read from the including file's folder; its errors name it and its line.
+    f = std::fopen((d + "/outer.scn").c_str(), "w");
+    std::fputs("family tolvik\ninclude bad.scn\n", f);
+    std::fclose(f);
+    err = run(bin + " --scenario " + d + "/outer.scn --dump 2>&1", st);
+    CHECK(st != 0 && err.find("outer.scn: line 2: bad.scn: line 2: ") != std::string::npos);
     std::system(("rm -rf " + d).c_str());
+}
+
+// ---------------------------------------------------------------------------------------
+// The time-lock download against every shipped scenario: the family's seed and signature, the
+// version byte, every piece the download reads of the weekly, period and daylight-saving
+// blocks (whatever the version, so both period formats), the same bytes as --dump shows.
+struct DumpedKeypad {
+    std::string family;
+    unsigned seed = 0;
+    int version = -1;
+    std::map<int, Bytes> options;
+};
+
+static DumpedKeypad parseDump(const std::string &text)
+{
+    DumpedKeypad k;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) {
+        std::istringstream words(l);
+        std::string w, x;
+        words >> w >> x;
+        if (w == "family") {
+            k.family = x;
+            words >> x >> std::hex >> k.seed;
+        } else if (w == "keypad" && x == "version") {
+            words >> k.version;
+        } else if (w == "option") {
+            Bytes &b = k.options[std::stoi(x, nullptr, 16)];
+            unsigned v;
+            while (words >> std::hex >> v)
+                b.push_back(uint8_t(v));
+        }
+    }
+    return k;
+}
+
+// One ReadOption as the download makes it: enciphered by the interface, sent to the keypad,
+// the answer deciphered by the interface. The data bytes, or nothing on any failure.
+static Bytes readPiece(Sim &sim, const uint8_t session[4], int block, int offset, int count, uint8_t seed)
+{
+    const bool s15 = seed == 0x15;
+    Bytes f = linkFrame(0x7E, 0xB4,
+                        {0x42, uint8_t(s15 ? 0xD8 : 0x62), uint8_t(s15 ? 0x25 : 0xF3), uint8_t(s15 ? 0x4B : 0x19),
+                         uint8_t(block), uint8_t(offset), uint8_t(count)},
+                        seed);
+    sim.speed(B19200);
+    if (!applyCipherAnswer(f, sim.exchangeSized(cipherRequest(0x03, f, session), f.size() - 1), seed))
+        return {};
+    sim.speed(B2400);
+    Bytes a = sim.exchangeSized(f, std::size_t(8 + count));
+    if (a.size() != std::size_t(8 + count) || a[2] != 0xB4)
+        return {};
+    sim.speed(B19200);
+    const bool deciphered = applyCipherAnswer(a, sim.exchangeSized(cipherRequest(0x02, a, session), a.size() - 1), seed);
+    sim.speed(B2400);
+    return deciphered ? Bytes(a.begin() + 7, a.end() - 1) : Bytes();
+}
+
+static std::vector<std::string> shippedScenarios()
+{
+    std::vector<std::string> names;
+    if (DIR *d = opendir(BHSIM_SCENARIOS)) {
+        while (dirent *e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".scn") == 0)
+                names.push_back(n);
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+static void testTimeLock()
+{
+    struct Piece {
+        int block, offset, count;
+    };
+    std::vector<Piece> plan = {{1, 0, 60}, {1, 60, 52}, {2, 0, 60}, {2, 60, 52}, {3, 0, 50}, {3, 50, 50}, {3, 100, 12}};
+    for (int block : {4, 5, 10, 11})
+        for (int offset = 0; offset < 240; offset += 50)
+            plan.push_back({block, offset, offset == 200 ? 40 : 50});
+    plan.insert(plan.end(), {{6, 0, 50}, {6, 50, 50}, {6, 100, 55}});
+
+    std::map<std::string, std::set<int>> versions; // by family
+    const std::vector<std::string> names = shippedScenarios();
+    CHECK(names.size() >= 3);
+    for (const std::string &name : names) {
+        const std::string path = std::string(BHSIM_SCENARIOS) + "/" + name;
+        int st = 0;
+        const DumpedKeypad k = parseDump(run(std::string(BHSIM_PATH) + " --scenario " + path + " --dump", st));
+        CHECK(st == 0 && k.version >= 0);
+        versions[k.family].insert(k.version);
+
+        Sim sim("include " + path + "\n");
+        sim.speed(B2400);
+        Bytes open = sim.exchangeSized(linkFrame(0x7E, 0xA2, {}, uint8_t(k.seed)), 8);
+        CHECK(open.size() == 8);
+        const uint8_t session[4] = {uint8_t(at(open, 3)), uint8_t(at(open, 4)), uint8_t(at(open, 5)), uint8_t(at(open, 6))};
+        CHECK(at(sim.exchangeSized(linkFrame(0x7E, 0xA4, {}, uint8_t(k.seed)), 10), 7) == k.version);
+        for (const Piece &p : plan) {
+            const Bytes data = readPiece(sim, session, p.block, p.offset, p.count, uint8_t(k.seed));
+            const Bytes &block = k.options.at(p.block);
+            if (data != Bytes(block.begin() + p.offset, block.begin() + p.offset + p.count)) {
+                CHECK(!"ReadOption data equal to the dump");
+                std::fprintf(stderr, "  %s: block %d offset %d count %d\n", name.c_str(), p.block, p.offset, p.count);
+            }
+        }
+        CHECK(at(sim.exchangeSized(linkFrame(0x7E, 0xA3, {}, uint8_t(k.seed)), 4), 2) == 0xB0);
+    }
+
+    // Both sides of every version threshold: the full daylight-saving table from 19 (Corvane)
+    // and 13 (others), extended periods from 29 (Corvane) and 19 (others).
+    auto has = [&versions](std::initializer_list<const char *> families, std::initializer_list<int> wanted) {
+        for (int v : wanted) {
+            bool found = false;
+            for (const char *f : families)
+                found = found || versions[f].count(v);
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+    CHECK(has({"corvane"}, {18, 19, 29}));
+    CHECK(has({"tolvik"}, {12, 13, 19}));
+    CHECK(has({"ambrel", "ambrel2"}, {12, 13}));
+    CHECK(!versions["ambrel"].empty() && !versions["ambrel2"].empty());
+
+    // The extended blocks carry the opening mark (bit 7 of the day) wherever an opening period
+    // stands; the plain blocks never do.
+    int st = 0;
+    const DumpedKeypad x = parseDump(run(std::string(BHSIM_PATH) + " --scenario " + BHSIM_SCENARIOS
+                                         + "/corvane-timelock-29.scn --dump", st));
+    auto days = [&x](int block) {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < 240 && x.options.at(block)[i]; i += 8)
+            out.push_back(x.options.at(block)[i]);
+        return out;
+    };
+    CHECK((days(4) == std::vector<int>{1, 15, 25, 18, 3, 10, 2}));
+    CHECK((days(5) == std::vector<int>{29, 24, 21, 20}));
+    CHECK((days(10) == std::vector<int>{29 | 0x80, 1, 15, 25, 18, 3, 10}));
+    CHECK((days(11) == std::vector<int>{24 | 0x80, 21 | 0x80, 20 | 0x80, 2}));
 }
 
 int main(int argc, char **argv)
@@ -600,7 +752,7 @@ int main(int argc, char **argv)
         {"crc", testCrc},       {"link", testLink},         {"option", testOption},
         {"seed", testSeed},     {"mode", testMode},         {"dallas", testDallas},
         {"faults", [] { testFaults(); testReadOptionEchoAndSilentKeypad(); testTruncateBabbleZeros(); }},
-        {"linerate", testLineRate}, {"scenarios", testScenarios}};
+        {"linerate", testLineRate}, {"scenarios", testScenarios}, {"timelock", testTimeLock}};
     if (argc != 2 || !groups.count(argv[1])) {
         std::fprintf(stderr, "usage: bhsim-tests GROUP\n");
         return 2;
