@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "device/DeviceWorker.h"
+#include "device/ThreadHandOver.h"
 #include "device/WorkerLink.h"
 #include "ui_DeviceOperationDialog.h"
 
@@ -83,6 +84,7 @@ void DeviceOperationDialog::connectInformation(DeviceWorker *newWorker)
 
 void DeviceOperationDialog::workerEnded()
 {
+    handOverAcquire(link.get());
     worker = nullptr;
     workerFinished();
 }

@@ -1,6 +1,7 @@
 #include "device/DeviceWorker.h"
 
 #include "device/SerialLink.h"
+#include "device/ThreadHandOver.h"
 #include "device/WorkerLink.h"
 
 #include <QSerialPort>
@@ -179,6 +180,7 @@ void DeviceWorker::end()
         delete serialPort;
         serialPort = nullptr;
     }
+    handOverRelease(link.get());
     emit finished();
 }
 

@@ -278,8 +278,10 @@ static QStringList checkedLanguages(const MainWindow &window)
     return checked;
 }
 
-// The language entry's own menu is still handling the click while the menus are rebuilt:
-// the old menus must outlive it (AddressSanitizer watches this one in the sanitizer build).
+// The language entry's own menu is still handling the click while the menus are rebuilt: it
+// must outlive the click. (Qt's own code writes into the menu after the entry's slot returns;
+// Debian's Qt is not instrumented, so AddressSanitizer cannot see that write and the test
+// asks directly whether the menu survived.)
 void TestMainWindow::languageChosenByClickingItsMenuEntry()
 {
     MainWindow window(nullptr, [] { return QStringList(); });
@@ -289,6 +291,7 @@ void TestMainWindow::languageChosenByClickingItsMenuEntry()
     QPointer<QMenu> firstMenu = button->menu();
 
     QVERIFY(TestSupport::chooseMenuEntry(button, "Dutch"));
+    QVERIFY2(!firstMenu.isNull(), "the menu that handled the click was deleted under it");
     QCOMPARE(QSettings(AppPaths::settingsPath(), QSettings::IniFormat).value("Language").toInt(), 4);
     QCOMPARE(checkedLanguages(window), QStringList({"Dutch"}));
     QVERIFY(button->menu() != firstMenu);

@@ -65,17 +65,11 @@ void writeFormats(int dateFormat, int hourFormat)
     settings.setValue("HourFormat", hourFormat);
 }
 
-// Takes "English" from the Language menu: the language is applied again and every table is
-// rebuilt with the current settings. (The entry is triggered rather than clicked: applying a
-// language deletes the menu that would still be delivering the click.)
+// Clicks "English" in the Language menu: the language is applied again and every table is
+// rebuilt with the current settings.
 bool chooseEnglish(MainWindow &window)
 {
-    QMenu *menu = window.findChild<QToolButton *>("btnLanguage")->menu();
-    QAction *english = menu->actions().at(1);
-    if (english->text() != QStringLiteral("English"))
-        return false;
-    english->trigger();
-    return true;
+    return TestSupport::chooseMenuEntry(window.findChild<QToolButton *>("btnLanguage"), QStringLiteral("English"));
 }
 
 // Whether every row of a table is as tall as its texts need at the fixed column widths, so
