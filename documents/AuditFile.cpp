@@ -224,7 +224,7 @@ bool AuditFileReader::read(QIODevice *device, Content &content)
     m_errorString.clear();
     content = Content();
 
-    const QByteArray header = readBlock(device, HeaderSize - 1);
+    const QByteArray header = readBlock(device, 2);  // kind, reserved
     const QByteArray length = readBlock(device, 1);
     const std::size_t labelSize = length.isEmpty() ? 0 : static_cast<unsigned char>(length.at(0));
     content.label = decodeLabel(readBlock(device, labelSize));

@@ -28,7 +28,6 @@ enum Kind : unsigned char { KeyAuditKind = 1, DirectAuditKind = 2 };
 constexpr unsigned char KeypadDeviceCode = 0x7E;
 constexpr unsigned char LockDeviceCode = 0x01;
 
-constexpr std::size_t HeaderSize = 3;  // kind, reserved, L
 constexpr std::size_t DigestSize = 16;
 constexpr int MaxLabelUnits = 127;     // UTF-16 code units that fit the one-byte length
 constexpr std::size_t KeyFileSize = 8211;     // without the label
