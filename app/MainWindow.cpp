@@ -80,6 +80,10 @@ MainWindow::MainWindow(QWidget *parent, PortSource ports)
 
 MainWindow::~MainWindow()
 {
+    // The table's header and scroll bar outlive this part of the window's destruction: they
+    // must not call back into it.
+    disconnect(ui->tableWidget->horizontalHeader(), nullptr, this, nullptr);
+    disconnect(ui->tableWidget->horizontalScrollBar(), nullptr, this, nullptr);
     qDeleteAll(retiredMenus);
     delete exportMenu;
     delete dallasMenu;

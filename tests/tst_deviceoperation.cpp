@@ -391,6 +391,7 @@ void TestDeviceOperation::problemStatusSwapsProgressForCross()
     });
     QCOMPARE(texts, QStringList{QStringLiteral("Done")});
     QTRY_VERIFY(probe.workerDestroyed);
+    QTRY_VERIFY(probe.threadDestroyed);
 }
 
 // Return or Enter pressed while a download runs (once too often in the device choice, or with
@@ -434,6 +435,7 @@ void TestDeviceOperation::returnKeyDoesNotCancel()
     QVERIFY(openAfterKeys);
     QVERIFY(texts.isEmpty());
     QTRY_VERIFY(probe.workerDestroyed);
+    QTRY_VERIFY(probe.threadDestroyed);
     QVERIFY(probe.stopSeen);
     QVERIFY(probe.exchanges > exchangesAfterKeys);
 }
@@ -451,6 +453,7 @@ void TestDeviceOperation::workerThatForgetsToEndIsEnded()
     QCOMPARE(execResult, int(QDialog::Rejected));
     QCOMPARE(dialog.finishedCalls, 1);
     QTRY_VERIFY(probe.workerDestroyed);
+    QTRY_VERIFY(probe.threadDestroyed);
     QCOMPARE(int(probe.finishedSignals), 1);
 }
 
