@@ -5,6 +5,7 @@
 #include "acquisition/SelectLockDialog.h"
 #include "app/AppPaths.h"
 #include "app/Application.h"
+#include "app/SettingsDialog.h"
 #include "audit/ColumnAlignedLayout.h"
 #include "audit/ConfigTexts.h"
 #include "audit/EventDecoding.h"
@@ -261,6 +262,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+// ---- settings, update check and about box ---------------------------------------------------
+
+void MainWindow::on_btnSettings_clicked()
+{
+    auto *dialog = new SettingsDialog(this);
+    prepareDialog(dialog);
+    dialog->exec();
+    delete dialog;
+    SetupTable();  // after Cancel too: the file may have changed meanwhile
+}
+
 void MainWindow::downloadFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
@@ -491,6 +503,5 @@ void MainWindow::onTolvikAudit() {}
 void MainWindow::onAmbrelAudit() {}
 void MainWindow::onTimeLock() {}
 void MainWindow::on_toolButton_2_clicked() {}
-void MainWindow::on_btnSettings_clicked() {}
 void MainWindow::on_buttonSave_clicked() {}
 void MainWindow::on_buttonOpen_clicked() {}
