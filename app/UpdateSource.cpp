@@ -22,7 +22,9 @@ bool isDigit(char c)
 QString serverSetting()
 {
     const QSettings settings(AppPaths::settingsPath(), QSettings::IniFormat);
-    return settings.value(QStringLiteral("UpdateServer"), QString::fromLatin1(DefaultServer)).toString();
+    const QVariant value = settings.value(QStringLiteral("UpdateServer"), QString::fromLatin1(DefaultServer));
+    // An unquoted value with commas (a password may hold one) reads as a list of strings.
+    return value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
 }
 
 QUrl fileUrl(const QString &base, const QString &path)

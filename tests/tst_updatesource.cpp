@@ -67,7 +67,7 @@ void TestUpdateSource::serverVersionAgainstOwn()
 
 void TestUpdateSource::urlsFromTheSetting_data()
 {
-    QTest::addColumn<QVariant>("setting");  // invalid: no "UpdateServer" key
+    QTest::addColumn<QVariant>("setting");  // invalid: no "UpdateServer" key; a byte array: the line as written by hand
     QTest::addColumn<QString>("versionUrl");  // empty: no usable URL
     QTest::addColumn<QString>("imageUrl");
 
@@ -77,6 +77,9 @@ void TestUpdateSource::urlsFromTheSetting_data()
     QTest::newRow("encoded password") << QVariant("ftp://tech:p%40ss@updates.example")
                                       << "ftp://tech:p%40ss@updates.example/updateHarlenAuditMac"
                                       << "ftp://tech:p%40ss@updates.example/BrevantHarlenAudit.dmg";
+    QTest::newRow("comma in the password, by hand") << QVariant(QByteArray("UpdateServer=ftp://tech:a,b@updates.example"))
+                                                    << "ftp://tech:a,b@updates.example/updateHarlenAuditMac"
+                                                    << "ftp://tech:a,b@updates.example/BrevantHarlenAudit.dmg";
     QTest::newRow("trailing slash") << QVariant("ftp://updates.example/")
                                     << "ftp://updates.example/updateHarlenAuditMac"
                                     << "ftp://updates.example/BrevantHarlenAudit.dmg";
@@ -99,8 +102,13 @@ void TestUpdateSource::urlsFromTheSetting()
     QFETCH(QString, versionUrl);
     QFETCH(QString, imageUrl);
 
-    if (setting.isValid())
+    if (setting.type() == QVariant::ByteArray) {
+        QFile file(AppPaths::settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + setting.toByteArray() + '\n');
+    } else if (setting.isValid()) {
         QSettings(AppPaths::settingsPath(), QSettings::IniFormat).setValue("UpdateServer", setting);
+    }
 
     const QUrl version = UpdateSource::versionFileUrl();
     const QUrl image = UpdateSource::imageUrl();
