@@ -6,6 +6,9 @@
 #include "app/AppPaths.h"
 #include "app/Application.h"
 #include "app/SettingsDialog.h"
+#include "app/UpdateDialog.h"
+#include "app/UpdateRequest.h"
+#include "app/UpdateSource.h"
 #include "audit/ColumnAlignedLayout.h"
 #include "audit/ConfigTexts.h"
 #include "audit/EventDecoding.h"
@@ -76,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent, PortSource ports)
 
     applicationTitle = QString::fromLatin1(Application::Title);
     setPlainTitle();
+    CheckForUpdates();
 }
 
 MainWindow::~MainWindow()
@@ -273,9 +277,33 @@ void MainWindow::on_btnSettings_clicked()
     SetupTable();  // after Cancel too: the file may have changed meanwhile
 }
 
+void MainWindow::CheckForUpdates()
+{
+    // Asynchronous: the answer arrives in downloadFinished; the window never waits for it.
+    UpdateRequest::get(networkManager, UpdateSource::versionFileUrl());
+}
+
 void MainWindow::downloadFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+
+    // At start-up a failed check, a time-out included, says nothing.
+    if (reply->error() != QNetworkReply::NoError
+        || !UpdateSource::isNewer(reply->readAll(), QLatin1String(Application::Version)))
+        return;
+
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, applicationTitle, tr("An update is available. Do you want to download and install it?"),
+                              QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::No)
+        UpdateApplication();
+}
+
+void MainWindow::UpdateApplication()
+{
+    UpdateDialog dialog(this);
+    prepareDialog(&dialog);
+    dialog.exec();
 }
 
 // ---- audit download --------------------------------------------------------------------------

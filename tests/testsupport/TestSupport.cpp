@@ -3,6 +3,10 @@
 #include "app/AppPaths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +22,35 @@ QString useFreshApplicationDir()
     dir = std::make_unique<QTemporaryDir>();
     AppPaths::setApplicationDir(dir->path());
     return dir->path();
+}
+
+QString useFreshDownloadsFolder()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    dir = std::make_unique<QTemporaryDir>();
+    const QString config = dir->filePath(QStringLiteral("config"));
+    const QString downloads = dir->filePath(QStringLiteral("Downloads"));
+    QDir().mkpath(config);
+    QDir().mkpath(downloads);
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    if (!dirs.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(dirs.fileName()));
+    dirs.write("XDG_DOWNLOAD_DIR=\"" + QFile::encodeName(downloads) + "\"\n");
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    if (QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) != downloads)
+        qFatal("the Downloads folder does not follow XDG_CONFIG_HOME");
+    return downloads;
+}
+
+quint16 refusedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        qFatal("cannot listen on 127.0.0.1");
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
 }
 
 static void pressDefault(QMessageBox *box)
