@@ -3,6 +3,7 @@
 
 #include "acquisition/DownloadAuditDialog.h"
 #include "acquisition/SelectLockDialog.h"
+#include "app/AboutDialog.h"
 #include "app/AppPaths.h"
 #include "app/Application.h"
 #include "app/SettingsDialog.h"
@@ -306,6 +307,14 @@ void MainWindow::UpdateApplication()
     dialog.exec();
 }
 
+void MainWindow::on_buttonAbout_clicked()
+{
+    auto *dialog = new AboutDialog(this);
+    prepareDialog(dialog);
+    dialog->exec();
+    delete dialog;
+}
+
 // ---- audit download --------------------------------------------------------------------------
 
 void MainWindow::onCorvaneAuditDl() { DownloadAudit(0); }
@@ -526,7 +535,6 @@ void MainWindow::SetConfig()
 
 void MainWindow::onExportPdf() {}
 void MainWindow::onExportXlsx() {}
-void MainWindow::on_buttonAbout_clicked() {}
 void MainWindow::onTolvikAudit() {}
 void MainWindow::onAmbrelAudit() {}
 void MainWindow::onTimeLock() {}
