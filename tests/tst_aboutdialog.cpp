@@ -26,7 +26,7 @@ class TestAboutDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<QNetworkReply *>(); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -52,11 +52,15 @@ private:
 
     MainWindow *window = nullptr;
     QString downloads;
+    int defaultConnectMs = 0;
+    int defaultStallMs = 0;
 };
 
 namespace {
 
 const char Question[] = "An update is available. Do you want to download and install it?";
+// The watchdog's time-outs against a silent server: short enough for the test, long enough
+// for a local server.
 const int WatchdogMs = 1500;
 
 void setUpdateServer(const QString &url)
@@ -66,11 +70,17 @@ void setUpdateServer(const QString &url)
 
 }  // namespace
 
+void TestAboutDialog::initTestCase()
+{
+    qRegisterMetaType<QNetworkReply *>();
+    defaultConnectMs = UpdateRequest::connectTimeout();
+    defaultStallMs = UpdateRequest::stallTimeout();
+}
+
 void TestAboutDialog::init()
 {
     TestSupport::useFreshApplicationDir();
     downloads = TestSupport::useFreshDownloadsFolder();
-    UpdateRequest::setTimeouts(WatchdogMs, WatchdogMs);
 
     // A main window whose own check at start-up has ended, so that every answer below comes
     // from the about box.
@@ -85,7 +95,7 @@ void TestAboutDialog::cleanup()
 {
     delete window;
     window = nullptr;
-    UpdateRequest::setTimeouts(15000, 30000);
+    UpdateRequest::setTimeouts(defaultConnectMs, defaultStallMs);
 }
 
 TestAboutDialog::Run TestAboutDialog::runAboutBox(const QStringList &presses, QMessageBox::StandardButton answer,
@@ -210,6 +220,7 @@ void TestAboutDialog::checkForUpdates()
         QVERIFY(ftp.putFile("BrevantHarlenAudit.dmg", image));
         setUpdateServer(ftp.baseUrl());
     } else if (server == QLatin1String("silent")) {
+        UpdateRequest::setTimeouts(WatchdogMs, WatchdogMs);
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         setUpdateServer(QStringLiteral("ftp://technician:Sesame-4711@127.0.0.1:%1").arg(silent.serverPort()));
     } else {

@@ -24,7 +24,7 @@ class TestUpdateCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<QNetworkReply *>(); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -35,6 +35,8 @@ private slots:
 
 private:
     QString downloads;
+    int defaultConnectMs = 0;
+    int defaultStallMs = 0;
 };
 
 namespace {
@@ -42,7 +44,8 @@ namespace {
 const char Question[] = "An update is available. Do you want to download and install it?";
 const char ImageName[] = "BrevantHarlenAudit.dmg";
 
-// Short enough for the tests that wait on a silent server, long enough for a local server.
+// The watchdog's time-outs where it is under test: short enough for the tests that wait on
+// it, long enough for a local server. Other tests keep the program's own.
 const int WatchdogMs = 1500;
 
 void setUpdateServer(const QString &url)
@@ -100,16 +103,22 @@ private:
 
 }  // namespace
 
+void TestUpdateCheck::initTestCase()
+{
+    qRegisterMetaType<QNetworkReply *>();
+    defaultConnectMs = UpdateRequest::connectTimeout();
+    defaultStallMs = UpdateRequest::stallTimeout();
+}
+
 void TestUpdateCheck::init()
 {
     TestSupport::useFreshApplicationDir();
     downloads = TestSupport::useFreshDownloadsFolder();
-    UpdateRequest::setTimeouts(WatchdogMs, WatchdogMs);
 }
 
 void TestUpdateCheck::cleanup()
 {
-    UpdateRequest::setTimeouts(15000, 30000);
+    UpdateRequest::setTimeouts(defaultConnectMs, defaultStallMs);
 }
 
 void TestUpdateCheck::startUpCheck_data()
@@ -147,6 +156,8 @@ void TestUpdateCheck::startUpCheck()
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     setUpdateServer(serverUrl(server, ftp, silent));
+    if (server == QLatin1String("silent"))
+        UpdateRequest::setTimeouts(WatchdogMs, WatchdogMs);
 
     bool checkEnded = false;
     const TestSupport::ModalLog log = TestSupport::driveModals(
@@ -218,6 +229,8 @@ void TestUpdateCheck::download()
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     setUpdateServer(ftp.baseUrl());
+    if (imageServer == QLatin1String("silent") || action == QLatin1String("server stops"))
+        UpdateRequest::setTimeouts(WatchdogMs, WatchdogMs);
 
     const QString copy = downloads + '/' + ImageName;
     const QByteArray oldImage("an older update image");
