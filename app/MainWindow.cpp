@@ -302,9 +302,10 @@ void MainWindow::downloadFinished(QNetworkReply *reply)
 
 void MainWindow::UpdateApplication()
 {
-    UpdateDialog dialog(this);
-    prepareDialog(&dialog);
-    dialog.exec();
+    // The dialog stays the window's child: it ends its own download whenever it closes.
+    auto *dialog = new UpdateDialog(this);
+    prepareDialog(dialog);
+    dialog->exec();
 }
 
 void MainWindow::on_buttonAbout_clicked()

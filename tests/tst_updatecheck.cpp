@@ -219,11 +219,12 @@ void TestUpdateCheck::download()
     if (!FtpServerProcess::available())
         QSKIP("/usr/bin/python3 cannot import pyftpdlib (python3-pyftpdlib)");
 
-    // A slow transfer when the test acts during it (16 s for the image untouched).
+    // A paced transfer when the test acts during it: 2 s for the whole image.
     const bool slow = action != QLatin1String("wait");
-    const QByteArray image = imageOfSize(slow ? 4 << 20 : 3 << 20);
+    const int pacedMs = 2000;
+    const QByteArray image = imageOfSize(slow ? 1 << 20 : 3 << 20);
     FtpServerProcess ftp;
-    QVERIFY2(ftp.start(slow ? 256 * 1024 : 0), qPrintable(ftp.errorString()));
+    QVERIFY2(ftp.start(slow ? image.size() * 1000 / pacedMs : 0), qPrintable(ftp.errorString()));
     QVERIFY(ftp.putFile("updateHarlenAuditMac", "1.0.5.0\n"));
     QVERIFY(ftp.putFile(ImageName, image));
     QTcpServer silent;
@@ -260,6 +261,10 @@ void TestUpdateCheck::download()
             // Connected after the window's own slot: fires once the window has dealt with the answer.
             QSignalSpy finished(window.findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
             checkEnded = finished.wait(30000);
+            // A cancelled download must not go on behind the closed dialog: give it the time it
+            // would need to finish, with the window still there.
+            if (action == QLatin1String("Cancel") || action == QLatin1String("Escape"))
+                QTest::qWait(pacedMs + 500);
         },
         [&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
