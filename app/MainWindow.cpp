@@ -3,8 +3,13 @@
 
 #include "acquisition/DownloadAuditDialog.h"
 #include "acquisition/SelectLockDialog.h"
+#include "app/AboutDialog.h"
 #include "app/AppPaths.h"
 #include "app/Application.h"
+#include "app/SettingsDialog.h"
+#include "app/UpdateDialog.h"
+#include "app/UpdateRequest.h"
+#include "app/UpdateSource.h"
 #include "audit/ColumnAlignedLayout.h"
 #include "audit/ConfigTexts.h"
 #include "audit/EventDecoding.h"
@@ -76,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent, PortSource ports)
 
     applicationTitle = QString::fromLatin1(Application::Title);
     setPlainTitle();
+    CheckForUpdates();
 }
 
 MainWindow::~MainWindow()
@@ -279,9 +285,53 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+// ---- settings, update check and about box ---------------------------------------------------
+
+void MainWindow::on_btnSettings_clicked()
+{
+    auto *dialog = new SettingsDialog(this);
+    prepareDialog(dialog);
+    dialog->exec();
+    delete dialog;
+    SetupTable();  // after Cancel too: the file may have changed meanwhile
+}
+
+void MainWindow::CheckForUpdates()
+{
+    // Asynchronous: the answer arrives in downloadFinished; the window never waits for it.
+    UpdateRequest::get(networkManager, UpdateSource::versionFileUrl());
+}
+
 void MainWindow::downloadFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+
+    // At start-up a failed check, a time-out included, says nothing.
+    if (reply->error() != QNetworkReply::NoError
+        || !UpdateSource::isNewer(reply->readAll(), QLatin1String(Application::Version)))
+        return;
+
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, applicationTitle, tr("An update is available. Do you want to download and install it?"),
+                              QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::No)
+        UpdateApplication();
+}
+
+void MainWindow::UpdateApplication()
+{
+    // The dialog stays the window's child: it ends its own download whenever it closes.
+    auto *dialog = new UpdateDialog(this);
+    prepareDialog(dialog);
+    dialog->exec();
+}
+
+void MainWindow::on_buttonAbout_clicked()
+{
+    auto *dialog = new AboutDialog(this);
+    prepareDialog(dialog);
+    dialog->exec();
+    delete dialog;
 }
 
 // ---- audit download --------------------------------------------------------------------------
@@ -584,11 +634,9 @@ void MainWindow::refillTimeLockTables()
 
 void MainWindow::onExportPdf() {}
 void MainWindow::onExportXlsx() {}
-void MainWindow::on_buttonAbout_clicked() {}
 void MainWindow::onTolvikAudit() {}
 void MainWindow::onAmbrelAudit() {}
 void MainWindow::onTimeLock() {}
 void MainWindow::on_toolButton_2_clicked() {}
-void MainWindow::on_btnSettings_clicked() {}
 void MainWindow::on_buttonSave_clicked() {}
 void MainWindow::on_buttonOpen_clicked() {}

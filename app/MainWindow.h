@@ -40,6 +40,11 @@ public:
     void SetupTable();
     void loadLanguage(const QString &code);
 
+    // Update check: started once by the constructor; a newer version on the server is
+    // offered for download.
+    void CheckForUpdates();
+    void UpdateApplication();
+
     // Decoding chain of an audit, in the order it runs.
     void ParseConfig();
     void ParseEvents(int device);

@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>
 #include <QMessageBox>
@@ -32,6 +36,35 @@ QString useFreshApplicationDir()
     dir = std::make_unique<QTemporaryDir>();
     AppPaths::setApplicationDir(dir->path());
     return dir->path();
+}
+
+QString useFreshDownloadsFolder()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    dir = std::make_unique<QTemporaryDir>();
+    const QString config = dir->filePath(QStringLiteral("config"));
+    const QString downloads = dir->filePath(QStringLiteral("Downloads"));
+    QDir().mkpath(config);
+    QDir().mkpath(downloads);
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    if (!dirs.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(dirs.fileName()));
+    dirs.write("XDG_DOWNLOAD_DIR=\"" + QFile::encodeName(downloads) + "\"\n");
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    if (QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) != downloads)
+        qFatal("the Downloads folder does not follow XDG_CONFIG_HOME");
+    return downloads;
+}
+
+quint16 refusedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        qFatal("cannot listen on 127.0.0.1");
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
 }
 
 static void pressDefault(QMessageBox *box)

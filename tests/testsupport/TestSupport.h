@@ -19,6 +19,14 @@ EventsTable makeEvent(quint8 device, qint64 time, qint32 code, qint32 user);
 // so tests never share settings and CTest can run them in parallel. Returns its path.
 QString useFreshApplicationDir();
 
+// Points the user's Downloads folder (QStandardPaths::DownloadLocation) at a fresh, empty
+// folder of the test's own, through the XDG user-dirs file of a private configuration
+// folder. Returns its path.
+QString useFreshDownloadsFolder();
+
+// A TCP port on 127.0.0.1 where nothing listens: connections are refused.
+quint16 refusedPort();
+
 // Answers the modal message boxes raised while `action` runs: each box's text is recorded
 // and the box is closed with its default (or only) button. Returns the texts in order.
 QStringList answerMessageBoxes(const std::function<void()> &action);
