@@ -3,11 +3,14 @@
 #include "app/AppPaths.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 namespace TestSupport {
@@ -63,6 +66,54 @@ ModalLog driveModals(const std::function<void()> &action, const std::function<bo
 QStringList answerMessageBoxes(const std::function<void()> &action)
 {
     return driveModals(action, [](QWidget *) { return false; }).messages;
+}
+
+bool chooseMenuEntry(QToolButton *button, const QString &entry)
+{
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    int attempts = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) {
+            if (++attempts > 200)
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry) {
+                chosen = true;
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll.start();
+    // The button opens its menu while the mouse is down and waits in it until an entry is chosen.
+    QTest::mouseClick(button, Qt::LeftButton);
+    poll.stop();
+    return chosen;
+}
+
+TableTranslator::TableTranslator(const char *context, const QHash<QString, QString> &translations)
+    : m_context(context), m_translations(translations)
+{
+    QCoreApplication::installTranslator(this);
+}
+
+TableTranslator::~TableTranslator()
+{
+    QCoreApplication::removeTranslator(this);
+}
+
+QString TableTranslator::translate(const char *context, const char *sourceText, const char *, int) const
+{
+    if (m_context != context)
+        return QString();
+    return m_translations.value(QString::fromUtf8(sourceText));
 }
 
 }  // namespace TestSupport

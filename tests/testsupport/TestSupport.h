@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <functional>
 
 class QTemporaryDir;
+class QToolButton;
 class QWidget;
 
 namespace TestSupport {
@@ -26,5 +29,26 @@ struct ModalLog
     QStringList dialogs;  // class names of the other modal windows, in order of appearance
 };
 ModalLog driveModals(const std::function<void()> &action, const std::function<bool(QWidget *)> &handler);
+
+// Clicks `button`, a tool button whose menu pops up at once, and in that menu the entry whose
+// text is `entry`, as a user does; returns when the entry's action has run (false when the menu
+// did not show or has no such entry). Modal windows the action opens need driveModals around it.
+bool chooseMenuEntry(QToolButton *button, const QString &entry);
+
+// A translator from a table of source texts to translations within one context, installed
+// for its lifetime.
+class TableTranslator : public QTranslator
+{
+public:
+    TableTranslator(const char *context, const QHash<QString, QString> &translations);
+    ~TableTranslator() override;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override;
+
+private:
+    QByteArray m_context;
+    QHash<QString, QString> m_translations;
+};
 
 }  // namespace TestSupport
