@@ -1,8 +1,9 @@
 #include "documents/XlsxExport.h"
 
+#include "documents/FileWriting.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -137,8 +138,8 @@ bool fail(QString *error, const QString &reason)
 
 bool write(const QString &fileName, const QVector<EventTexts::EventRowTexts> &rows, QString *error)
 {
-    // libxlsxwriter writes a file by name and reports a failure but keeps no previous version:
-    // the workbook is built aside, then put in place whole.
+    // libxlsxwriter writes a file by name and keeps no previous version: the workbook is built
+    // aside, checked, then put in place whole.
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return fail(error, scratch.errorString());
@@ -207,12 +208,7 @@ bool write(const QString &fileName, const QVector<EventTexts::EventRowTexts> &ro
     const QByteArray workbookBytes = draft.readAll();
     if (!archiveIsComplete(workbookBytes))
         return fail(error, QCoreApplication::translate("MainWindow", "The workbook could not be written whole."));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
-    if (file.write(workbookBytes) != workbookBytes.size() || !file.commit())
-        return fail(error, file.errorString());
-    return true;
+    return FileWriting::replaceWith(fileName, workbookBytes, error);
 }
 
 }  // namespace XlsxExport
