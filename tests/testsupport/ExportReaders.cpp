@@ -78,16 +78,17 @@ PdfInfo pdfInfo(const QString &path)
     const QString text = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {path}));
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
                                                              QRegularExpression::MultilineOption).match(text);
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts(?: \\((\\w+)\\))?"),
                                                             QRegularExpression::MultilineOption).match(text);
     info.pages = pages.captured(1).toInt();
     info.pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    info.paper = size.captured(3);
     return info;
 }
 
 QStringList pdfPageTexts(const QString &path)
 {
-    QStringList pages = QString::fromUtf8(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}))
+    QStringList pages = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}))
                             .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();  // after the last page's form feed

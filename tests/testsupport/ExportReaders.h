@@ -27,10 +27,11 @@ struct PdfInfo
 {
     int pages = 0;
     QSizeF pageSize;  // points
+    QString paper;    // as pdfinfo names the size: "A4", "letter"; empty for another size
 };
 PdfInfo pdfInfo(const QString &path);
 
-// The text of each page, in reading order.
+// The text of each page, laid out as on the page: a table row on one line, cells apart.
 QStringList pdfPageTexts(const QString &path);
 
 struct PdfWord

@@ -3,6 +3,9 @@
 #include "app/AppPaths.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -96,6 +99,24 @@ bool chooseMenuEntry(QToolButton *button, const QString &entry)
     QTest::mouseClick(button, Qt::LeftButton);
     poll.stop();
     return chosen;
+}
+
+bool answerFileDialog(QWidget *modal, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog)
+        return false;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    if (path.isEmpty()) {
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        return true;
+    }
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    name->clear();
+    QTest::keyClicks(name, path);
+    QAbstractButton *save = buttons->button(QDialogButtonBox::Save);
+    QTest::mouseClick(save ? save : buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    return true;
 }
 
 TableTranslator::TableTranslator(const char *context, const QHash<QString, QString> &translations)

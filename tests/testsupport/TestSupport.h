@@ -35,6 +35,10 @@ ModalLog driveModals(const std::function<void()> &action, const std::function<bo
 // did not show or has no such entry). Modal windows the action opens need driveModals around it.
 bool chooseMenuEntry(QToolButton *button, const QString &entry);
 
+// Answers a save-file dialog as a user does: types `path` into its file name field and presses
+// its Save button; an empty path presses Cancel. False when `modal` is not a file dialog.
+bool answerFileDialog(QWidget *modal, const QString &path);
+
 // A translator from a table of source texts to translations within one context, installed
 // for its lifetime.
 class TableTranslator : public QTranslator
