@@ -4,6 +4,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QTextDocument;
 
 // The body of a printed document, cut into pages by the body itself: a rich-text document cut
 // into bands of equal height, or a long table that ends its pages between rows.
@@ -20,3 +21,9 @@ public:
     // origin. Called after paginate(), for the same device.
     virtual void paintPage(QPainter *painter, int page) = 0;
 };
+
+// Lays `document` out once for pages of `pageSize` on `device` (a height of -1: one page as tall as
+// the text), with the font's design metrics, as printing needs; `bodyMargin` false takes the
+// margin around the root frame away, as for a body. Set one by one, each of these settings would
+// lay the whole document out again.
+void layOutForPrinting(QTextDocument &document, QPaintDevice *device, const QSizeF &pageSize, bool bodyMargin);

@@ -7,18 +7,22 @@
 
 namespace PdfExport {
 
-bool write(const QString &fileName, const QVector<EventTexts::EventRowTexts> &rows, const QString &downloadLabel,
-           QString *error)
+void setUpPages(TextPrinter &printer, const QString &fileName, const QString &downloadLabel)
 {
     FontFallback::preferListedFamilies(ReportHtml::fontFamilies());
-
-    TextPrinter printer;
     printer.setMargins(12.0);
     printer.setTopMargin(11.0);
     printer.setHeaderText(ReportHtml::header());
     printer.setHeaderSize(7.0);
     printer.setFooterText(ReportHtml::footer(fileName, downloadLabel));
     printer.setFooterSize(7.0);
+}
+
+bool write(const QString &fileName, const QVector<EventTexts::EventRowTexts> &rows, const QString &downloadLabel,
+           QString *error)
+{
+    TextPrinter printer;
+    setUpPages(printer, fileName, downloadLabel);
 
     QVector<QStringList> cells;
     cells.reserve(rows.size());

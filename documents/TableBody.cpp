@@ -35,19 +35,12 @@ QString filledRow(const QString &rowHtml, int columns, const QString &text)
     return row;
 }
 
-// A document laid out once for `pageSize` on `device`, the way a printed body is.
+// A document laid out for `pageSize` on `device`, the way a printed body is.
 std::unique_ptr<QTextDocument> laidOut(const QString &html, QPaintDevice *device, const QSizeF &pageSize)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setHtml(html);
-    document->setUseDesignMetrics(true);
-    QTextFrameFormat root = document->rootFrame()->frameFormat();
-    root.setMargin(0);
-    document->rootFrame()->setFrameFormat(root);
-    // No layout until the paint device is set: a null page size keeps the engine idle.
-    document->setPageSize(QSizeF(0, 0));
-    document->documentLayout()->setPaintDevice(device);
-    document->setPageSize(pageSize);
+    layOutForPrinting(*document, device, pageSize, false);
     return document;
 }
 

@@ -3,7 +3,6 @@
 #include "documents/FileWriting.h"
 #include "documents/PagedBody.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
 #include <QFileDialog>
@@ -13,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTextFrame>
 
 namespace {
 
@@ -29,14 +27,7 @@ public:
 
     int paginate(QPaintDevice *device, const QSizeF &pageSize) override
     {
-        m_document->setUseDesignMetrics(true);
-        QTextFrameFormat root = m_document->rootFrame()->frameFormat();
-        root.setMargin(0);
-        m_document->rootFrame()->setFrameFormat(root);
-        // A null page size keeps the engine idle until the paint device is set: one layout, not three.
-        m_document->setPageSize(QSizeF(0, 0));
-        m_document->documentLayout()->setPaintDevice(device);
-        m_document->setPageSize(pageSize);
+        layOutForPrinting(*m_document, device, pageSize, false);
         return m_document->pageCount();
     }
 
@@ -56,11 +47,8 @@ private:
 std::unique_ptr<QTextDocument> bandDocument(const QString &html, const QSizeF &size, QPaintDevice *device)
 {
     auto document = std::make_unique<QTextDocument>();
-    document->setUseDesignMetrics(true);
-    document->setPageSize(QSizeF(0, 0));
-    document->documentLayout()->setPaintDevice(device);
     document->setHtml(html);
-    document->setPageSize(size);
+    layOutForPrinting(*document, device, size, true);
     return document;
 }
 

@@ -1,5 +1,4 @@
 #include "app/AppPaths.h"
-#include "documents/FontFallback.h"
 #include "documents/PdfExport.h"
 #include "documents/ReportHtml.h"
 #include "documents/TextPrinter.h"
@@ -251,17 +250,11 @@ void TestPdfExport::wordsAsTheRichTextEngineLaysThemOut()
         rows[i] = twoLineRows(i + 1)[i];
     const QVector<PdfWord> fast = onPage(pdfWords(write(QStringLiteral("fast.pdf"), rows)), 1);
 
-    FontFallback::preferListedFamilies(ReportHtml::fontFamilies());
     QString body;
     for (const EventTexts::EventRowTexts &row : rows)
         body += ReportHtml::row(row);
     TextPrinter printer;
-    printer.setMargins(12.0);
-    printer.setTopMargin(11.0);
-    printer.setHeaderText(ReportHtml::header());
-    printer.setHeaderSize(7.0);
-    printer.setFooterText(ReportHtml::footer(dir.filePath(QStringLiteral("fast.pdf")), QStringLiteral("Downloaded today")));
-    printer.setFooterSize(7.0);
+    PdfExport::setUpPages(printer, dir.filePath(QStringLiteral("fast.pdf")), QStringLiteral("Downloaded today"));
     printer.setBodyText(ReportHtml::tableTemplate().arg(body));
     const QString richPath = dir.filePath(QStringLiteral("rich.pdf"));
     QVERIFY(printer.saveAsPdf(static_cast<const QTextDocument *>(nullptr), richPath));

@@ -9,8 +9,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 using ExportReaders::pdfInfo;
 using ExportReaders::pdfPageTexts;
@@ -355,20 +353,12 @@ void TestTextPrinter::unwritableFileIsReported()
 
     TextPrinter printer;
     printer.setBodyText(longBody(400));
-    bool written;
-    if (diskFull) {
-        // Files of this process may not grow past 16 kB, as on a disk with that much room left.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 16 * 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
-        written = printer.saveAsPdf(static_cast<const QTextDocument *>(nullptr), path);
-        setrlimit(RLIMIT_FSIZE, &saved);
-    } else {
-        written = printer.saveAsPdf(static_cast<const QTextDocument *>(nullptr), path);
-    }
+    bool written = false;
+    auto save = [&] { written = printer.saveAsPdf(static_cast<const QTextDocument *>(nullptr), path); };
+    if (diskFull)
+        TestSupport::withFileSizeLimit(16 * 1024, save);
+    else
+        save();
 
     QVERIFY(!written);
     QVERIFY(!printer.errorString().isEmpty());

@@ -6,8 +6,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using ExportReaders::readWorkbook;
 using ExportReaders::sampleRows;
@@ -184,20 +182,11 @@ void TestXlsxExport::unwritableFileIsReported()
     }
 
     QString error;
-    bool written;
-    if (diskFull) {
-        // Files of this process may not grow past 16 kB, as on a disk with that much room left.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 16 * 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
-        written = XlsxExport::write(path, sampleRows(2000), &error);
-        setrlimit(RLIMIT_FSIZE, &saved);
-    } else {
+    bool written = false;
+    if (diskFull)
+        TestSupport::withFileSizeLimit(16 * 1024, [&] { written = XlsxExport::write(path, sampleRows(2000), &error); });
+    else
         written = XlsxExport::write(path, sampleRows(3), &error);
-    }
 
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace TestSupport {
 
@@ -117,6 +119,19 @@ bool answerFileDialog(QWidget *modal, const QString &path)
     QAbstractButton *save = buttons->button(QDialogButtonBox::Save);
     QTest::mouseClick(save ? save : buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
     return true;
+}
+
+void withFileSizeLimit(qint64 bytes, const std::function<void()> &action)
+{
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 TableTranslator::TableTranslator(const char *context, const QHash<QString, QString> &translations)

@@ -39,6 +39,10 @@ bool chooseMenuEntry(QToolButton *button, const QString &entry);
 // its Save button; an empty path presses Cancel. False when `modal` is not a file dialog.
 bool answerFileDialog(QWidget *modal, const QString &path);
 
+// Runs `action` as on a disk with `bytes` of room: no file of this process may grow past that
+// size (writes beyond it fail as they do on a full disk).
+void withFileSizeLimit(qint64 bytes, const std::function<void()> &action);
+
 // A translator from a table of source texts to translations within one context, installed
 // for its lifetime.
 class TableTranslator : public QTranslator

@@ -14,7 +14,6 @@
 #include "RealisticAudit.h"
 #include "app/AppPaths.h"
 #include "audit/EventTexts.h"
-#include "documents/FontFallback.h"
 #include "documents/PdfExport.h"
 #include "documents/ReportHtml.h"
 #include "documents/TextPrinter.h"
@@ -54,17 +53,11 @@ double cpuMs()
 // The report as one rich-text document cut into bands of the page's height.
 bool referencePdf(const QString &fileName, const QVector<EventTexts::EventRowTexts> &rows, QString *error)
 {
-    FontFallback::preferListedFamilies(ReportHtml::fontFamilies());
     QString body;
     for (const EventTexts::EventRowTexts &row : rows)
         body += ReportHtml::row(row);
     TextPrinter printer;
-    printer.setMargins(12.0);
-    printer.setTopMargin(11.0);
-    printer.setHeaderText(ReportHtml::header());
-    printer.setHeaderSize(7.0);
-    printer.setFooterText(ReportHtml::footer(fileName, Label));
-    printer.setFooterSize(7.0);
+    PdfExport::setUpPages(printer, fileName, Label);
     printer.setBodyText(ReportHtml::tableTemplate().arg(body));
     const bool written = printer.saveAsPdf(static_cast<const QTextDocument *>(nullptr), fileName);
     *error = printer.errorString();
