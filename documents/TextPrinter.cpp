@@ -52,18 +52,128 @@ std::unique_ptr<QTextDocument> bandDocument(const QString &html, const QSizeF &s
     return document;
 }
 
+// "&page;", "&total;" and "&date;" of a header or footer replaced for one page.
+QString pageText(const QString &html, int page, int pageCount, const QString &dateFormat)
+{
+    const QDate today = QDate::currentDate();
+    const QString date = dateFormat.isEmpty() ? today.toString(Qt::TextDate) : today.toString(dateFormat);
+    QString text = html;
+    text.replace(QLatin1String("&page;"), QString::number(page));
+    text.replace(QLatin1String("&total;"), QString::number(pageCount));
+    text.replace(QLatin1String("&date;"), date.toHtmlEscaped());
+    return text;
+}
+
 // Where the parts of a page lie, in the units of the device painted on.
 struct PageGeometry
 {
     QRectF content;
     QRectF header;
     QRectF footer;
+    qreal point = 1;  // a typographic point
 };
+
+// The parts of a page of `paper` on `device` for the printer's sizes (millimetres).
+PageGeometry pageGeometry(const TextPrinter &printer, const QRectF &paper, QPaintDevice *device)
+{
+    const qreal unitsX = InchesPerMillimetre * device->logicalDpiX();  // device units per millimetre
+    const qreal unitsY = InchesPerMillimetre * device->logicalDpiY();
+    const qreal left = printer.leftMargin() * unitsX;
+    const qreal right = printer.rightMargin() * unitsX;
+    const qreal top = printer.topMargin() * unitsY;
+    const qreal bottom = printer.bottomMargin() * unitsY;
+    const qreal spacing = printer.spacing() * unitsY;
+    const qreal width = paper.width() - left - right;
+    const qreal headerHeight = printer.headerSize() * unitsY;
+    qreal footerHeight = printer.footerSize() * unitsY;
+    if (printer.footerSize() > 0 && width > 0) {
+        // The footer band grows to the height of its text rather than cut its last lines off.
+        const QString text = pageText(printer.footerText(), 10000, 10000, printer.dateFormat());
+        footerHeight = qMax(footerHeight, bandDocument(text, QSizeF(width, -1), device)->size().height());
+    }
+
+    PageGeometry geometry;
+    geometry.point = device->logicalDpiY() / 72.0;
+    geometry.content = paper.adjusted(left, top, -right, -bottom);
+    if (printer.headerSize() > 0)
+        geometry.content.setTop(geometry.content.top() + headerHeight + spacing);
+    if (printer.footerSize() > 0)
+        geometry.content.setBottom(geometry.content.bottom() - footerHeight - spacing);
+    geometry.header = QRectF(paper.left() + left, paper.top() + top, width, headerHeight);
+    geometry.footer = QRectF(paper.left() + left, paper.top() + paper.height() - bottom - footerHeight, width, footerHeight);
+    return geometry;
+}
 
 QPen rulePen(qreal width)
 {
     return QPen(QBrush(Qt::black), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
+
+// Paints the header and the footer of each page. A band's document is laid out again only when
+// its text changes from one page to the next.
+class BandPainter
+{
+public:
+    BandPainter(const TextPrinter &printer, const PageGeometry &geometry, QPaintDevice *device)
+        : m_printer(printer), m_geometry(geometry), m_device(device)
+    {
+    }
+
+    void paint(QPainter &painter, int page, int pageCount)
+    {
+        const qreal point = m_geometry.point;
+        if (m_printer.headerSize() > 0) {
+            const QRectF &band = m_geometry.header;
+            if (m_printer.headerRule() > 0) {
+                painter.setPen(rulePen(m_printer.headerRule() * point));
+                const qreal y = band.bottom() + point + m_printer.headerRule() * point / 2;
+                painter.drawLine(QLineF(band.left(), y, band.right(), y));
+            }
+            QTextDocument *text = document(m_header, m_printer.headerText(), page, pageCount, QSizeF(band.width(), -1));
+            const qreal height = text->size().height();
+            painter.save();
+            painter.translate(band.left(), band.bottom() - height);  // bottom-aligned
+            text->drawContents(&painter, QRectF(0, 0, band.width(), height));
+            painter.restore();
+        }
+        if (m_printer.footerSize() > 0) {
+            const QRectF &band = m_geometry.footer;
+            if (m_printer.footerRule() > 0) {
+                painter.setPen(rulePen(m_printer.footerRule() * point));
+                const qreal y = band.top() - point - m_printer.footerRule() * point / 2;
+                painter.drawLine(QLineF(band.left(), y, band.right(), y));
+            }
+            QTextDocument *text = document(m_footer, m_printer.footerText(), page, pageCount, band.size());
+            painter.save();
+            painter.translate(band.topLeft());  // top-aligned
+            text->drawContents(&painter, QRectF(QPointF(0, 0), band.size()));
+            painter.restore();
+        }
+    }
+
+private:
+    struct Band
+    {
+        QString text;
+        std::unique_ptr<QTextDocument> document;
+    };
+
+    QTextDocument *document(Band &band, const QString &html, int page, int pageCount, const QSizeF &size)
+    {
+        const QString text = pageText(html, page, pageCount, m_printer.dateFormat());
+        if (!band.document || band.text != text) {
+            band.text = text;
+            band.document = bandDocument(text, size, m_device);
+        }
+        return band.document.get();
+    }
+
+    const TextPrinter &m_printer;
+    const PageGeometry &m_geometry;
+    QPaintDevice *m_device;
+    Band m_header;
+    Band m_footer;
+};
 
 }  // namespace
 
@@ -181,17 +291,6 @@ QVector<int> TextPrinter::pageSequence(int pageCount, int fromPage, int toPage, 
     return sequence;
 }
 
-QString TextPrinter::pageText(const QString &html, int page, int pageCount) const
-{
-    const QDate today = QDate::currentDate();
-    const QString date = m_dateFormat.isEmpty() ? today.toString(Qt::TextDate) : today.toString(m_dateFormat);
-    QString text = html;
-    text.replace(QLatin1String("&page;"), QString::number(page));
-    text.replace(QLatin1String("&total;"), QString::number(pageCount));
-    text.replace(QLatin1String("&date;"), date.toHtmlEscaped());
-    return text;
-}
-
 TextPrinter::Run TextPrinter::runFor(QPrinter *printer) const
 {
     Run run;
@@ -211,43 +310,25 @@ bool TextPrinter::pageBody(QPagedPaintDevice *device, PagedBody &body, const Run
 {
     // The printer's paper, scaled to the device's resolution (the same for PDF output).
     const QRectF printerPaper = m_printer->paperRect(QPrinter::DevicePixel);
-    const qreal scaleX = qreal(device->logicalDpiX()) / m_printer->logicalDpiX();
-    const qreal scaleY = qreal(device->logicalDpiY()) / m_printer->logicalDpiY();
-    const QRectF paper(printerPaper.topLeft(), QSizeF(printerPaper.width() * scaleX, printerPaper.height() * scaleY));
-    const qreal unitsX = InchesPerMillimetre * device->logicalDpiX();  // device units per millimetre
-    const qreal unitsY = InchesPerMillimetre * device->logicalDpiY();
-    const qreal left = m_leftMargin * unitsX;
-    const qreal right = m_rightMargin * unitsX;
-    const qreal top = m_topMargin * unitsY;
-    const qreal bottom = m_bottomMargin * unitsY;
-    const qreal spacing = m_spacing * unitsY;
-    const qreal width = paper.width() - left - right;
-    const qreal headerHeight = m_headerSize * unitsY;
-    qreal footerHeight = m_footerSize * unitsY;
-    if (m_footerSize > 0 && width > 0) {
-        // The footer band grows to the height of its text rather than cut its last lines off.
-        const qreal textHeight = bandDocument(pageText(m_footerText, 10000, 10000), QSizeF(width, -1), device)->size().height();
-        footerHeight = qMax(footerHeight, textHeight);
-    }
-
-    PageGeometry geometry;
-    geometry.content = paper.adjusted(left, top, -right, -bottom);
-    if (m_headerSize > 0)
-        geometry.content.setTop(geometry.content.top() + headerHeight + spacing);
-    if (m_footerSize > 0)
-        geometry.content.setBottom(geometry.content.bottom() - footerHeight - spacing);
-    geometry.header = QRectF(paper.left() + left, paper.top() + top, width, headerHeight);
-    geometry.footer = QRectF(paper.left() + left, paper.top() + paper.height() - bottom - footerHeight, width, footerHeight);
+    const QSizeF scale(qreal(device->logicalDpiX()) / m_printer->logicalDpiX(),
+                       qreal(device->logicalDpiY()) / m_printer->logicalDpiY());
+    const QRectF paper(printerPaper.topLeft(),
+                       QSizeF(printerPaper.width() * scale.width(), printerPaper.height() * scale.height()));
+    const PageGeometry geometry = pageGeometry(*this, paper, device);
     if (geometry.content.width() <= 0 || geometry.content.height() <= 0) {
         m_errorString = tr("The margins, header and footer leave no room for the text.");
         return false;
     }
 
     const int pageCount = body.paginate(device, geometry.content.size());
+    if (pageCount <= 0) {
+        m_errorString = tr("The text cannot be laid out on the page.");
+        return false;
+    }
     const QVector<int> sequence = pageSequence(pageCount, run.fromPage, run.toPage, run.copies, run.collate,
                                                run.lastPageFirst);
     if (sequence.isEmpty()) {
-        m_errorString = tr("There is no page to print.");
+        m_errorString = tr("There is no page to print in the range chosen.");
         return false;
     }
 
@@ -257,62 +338,17 @@ bool TextPrinter::pageBody(QPagedPaintDevice *device, PagedBody &body, const Run
         return false;
     }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    const qreal point = device->logicalDpiY() / 72.0;
-
-    // A band's document is laid out again only when its text changes from one page to the next.
-    struct Band
-    {
-        QString text;
-        std::unique_ptr<QTextDocument> document;
-    };
-    Band header, footer;
-    auto bandFor = [&](Band &band, const QString &html, const QSizeF &size) -> QTextDocument * {
-        if (!band.document || band.text != html) {
-            band.text = html;
-            band.document = bandDocument(html, size, device);
-        }
-        return band.document.get();
-    };
-
+    BandPainter bands(*this, geometry, device);
     for (int i = 0; i < sequence.size(); ++i) {
         if (run.failed && run.failed())
             break;
         if (i > 0)
             device->newPage();
-        const int page = sequence.at(i);
-
-        if (m_headerSize > 0) {
-            const QRectF &band = geometry.header;
-            if (m_headerRule > 0) {
-                painter.setPen(rulePen(m_headerRule * point));
-                const qreal y = band.bottom() + point + m_headerRule * point / 2;
-                painter.drawLine(QLineF(band.left(), y, band.right(), y));
-            }
-            QTextDocument *text = bandFor(header, pageText(m_headerText, page, pageCount), QSizeF(band.width(), -1));
-            const qreal textHeight = text->size().height();
-            painter.save();
-            painter.translate(band.left(), band.top() + headerHeight - textHeight);  // bottom-aligned
-            text->drawContents(&painter, QRectF(0, 0, band.width(), textHeight));
-            painter.restore();
-        }
-        if (m_footerSize > 0) {
-            const QRectF &band = geometry.footer;
-            if (m_footerRule > 0) {
-                painter.setPen(rulePen(m_footerRule * point));
-                const qreal y = band.top() - point - m_footerRule * point / 2;
-                painter.drawLine(QLineF(band.left(), y, band.right(), y));
-            }
-            QTextDocument *text = bandFor(footer, pageText(m_footerText, page, pageCount), band.size());
-            painter.save();
-            painter.translate(band.topLeft());  // top-aligned
-            text->drawContents(&painter, QRectF(QPointF(0, 0), band.size()));
-            painter.restore();
-        }
-
+        bands.paint(painter, sequence.at(i), pageCount);
         painter.save();
         painter.translate(geometry.content.topLeft());
         painter.setClipRect(QRectF(QPointF(0, 0), geometry.content.size()));
-        body.paintPage(&painter, page);
+        body.paintPage(&painter, sequence.at(i));
         painter.restore();
     }
     painter.end();

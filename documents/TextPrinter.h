@@ -112,7 +112,6 @@ private:
     bool pageBody(QPagedPaintDevice *device, PagedBody &body, const Run &run);
     Run runFor(QPrinter *printer) const;
     std::unique_ptr<QTextDocument> bodyDocument(const QTextDocument *document) const;
-    QString pageText(const QString &html, int page, int pageCount) const;
     QSizeF paperSizeMm() const;
 
     QWidget *m_parentWidget = nullptr;
