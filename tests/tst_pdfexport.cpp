@@ -166,11 +166,12 @@ void TestPdfExport::textsPrintAsWritten()
     Rows rows = sampleRows(2);
     rows[0].user = QStringLiteral("R&D <b>1</b>");
     rows[1].event = QStringLiteral("a &lt; b & c %2");
+    rows[1].user = QStringLiteral("Gerät ✓ Ключ");  // the tick from another face than the letters
     const QString label = QStringLiteral("Label <i>&amp;</i>");
     const QString path = write(QStringLiteral("R&D <1> 100%2 &page;.pdf"), rows, label);
     const QString text = pdfPageTexts(path).value(0);
     // The file's name wraps in its footer cell: "... R&D <1> 100%2" over "&page;.pdf".
-    for (const QString &written : {rows[0].user, rows[1].event, label, QStringLiteral("R&D <1> 100%2"),
+    for (const QString &written : {rows[0].user, rows[1].event, rows[1].user, label, QStringLiteral("R&D <1> 100%2"),
                                    QStringLiteral("&page;.pdf"), QStringLiteral("Page 1 of 1")})
         QVERIFY2(text.count(written) == 1, qPrintable(written));
 }
