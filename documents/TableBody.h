@@ -3,12 +3,10 @@
 #include "documents/PagedBody.h"
 
 #include <QColor>
-#include <QFont>
 #include <QGlyphRun>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QTextOption>
 #include <QVector>
 #include <memory>
 #include <vector>
@@ -21,12 +19,13 @@ class QTextLayout;
 //
 // The table is given as its HTML with "%1" where the body rows go, one body row as HTML with
 // "%1" .. "%n" for its cell texts, and the rows as plain texts (printed as written; runs of white
-// space shrink to one space, as in HTML). The rich-text engine lays out the
-// heading rows and a few sample rows once; from them come each column's box, font, alignment and
-// line pitch, and the spacing between rows. The cell texts are then shaped and broken into lines
-// with those fonts and widths, identical texts once, and each page's text is painted as one run
-// of glyphs per font. A page ends before a row that would not fit; the next page starts its rows
-// where the heading stood on the first.
+// space shrink to one space, as in HTML).
+//
+// The rich-text engine lays out the heading rows and a few sample rows once; from them come each
+// column's box, font, alignment and line pitch, and the spacing between rows. The cell texts are
+// then shaped and broken into lines with those fonts and widths, identical texts once, and each
+// page's text is painted as one run of glyphs per font. A page ends before a row that would not
+// fit; the next page starts its rows where the heading stood on the first.
 class TableBody : public PagedBody
 {
 public:
