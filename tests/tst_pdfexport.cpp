@@ -79,6 +79,18 @@ int pageOf(const QVector<PdfWord> &words, const QString &text)
     return 0;
 }
 
+// Words in the "#" column start at the 12 mm margin; the next column starts some 24 points further.
+constexpr double NumberColumnEnd = 12 * PointsPerMillimetre + 12;
+
+// The page of the row numbered `number`.
+int pageOfRow(const QVector<PdfWord> &words, int number)
+{
+    for (const PdfWord &word : words)
+        if (word.box.left() < NumberColumnEnd && word.text == QString::number(number))
+            return word.page;
+    return 0;
+}
+
 }  // namespace
 
 void TestPdfExport::initTestCase()
@@ -102,11 +114,9 @@ void TestPdfExport::tenPagesWithHeaderAndFooter()
 {
     // How many one-line rows the first page and a following page hold.
     const QVector<PdfWord> probe = pdfWords(write(QStringLiteral("probe.pdf"), sampleRows(200)));
-    const int first = pageOf(probe, QStringLiteral("2")) == 1 ? onPage(probe, 1).size() : 0;
-    QVERIFY(first > 0);
     int onFirst = 0, onSecond = 0;
     for (int n = 1; n <= 200; ++n) {
-        const int page = pageOf(probe, QString::number(n));
+        const int page = pageOfRow(probe, n);
         onFirst += page == 1;
         onSecond += page == 2;
     }
@@ -149,7 +159,7 @@ void TestPdfExport::everyRowOnceAndWhole()
     int previousPage = 1;
     QMap<QString, int> numbers;
     for (const PdfWord &word : words)
-        if (word.box.left() < 30 + 12 * PointsPerMillimetre)  // the "#" column
+        if (word.box.left() < NumberColumnEnd)
             ++numbers[word.text];
     for (int n = 1; n <= count; ++n) {
         const int alpha = pageOf(words, QStringLiteral("alpha%1").arg(n));
@@ -206,7 +216,7 @@ void TestPdfExport::longFooterTextsAreNotCut()
             QVERIFY2(word.box.bottom() <= footerBottom + 0.5, qPrintable(word.text));
     }
     for (const PdfWord &word : onPage(words, 1))
-        if (word.box.left() < 30 + 12 * PointsPerMillimetre && word.text.toInt() > 0)  // row numbers
+        if (word.box.left() < NumberColumnEnd && word.text.toInt() > 0)  // row numbers
             QVERIFY2(word.box.bottom() < footerTop - 5 * PointsPerMillimetre, qPrintable(word.text));
 }
 
@@ -223,11 +233,10 @@ void TestPdfExport::twelveHourDatesStayOnOneLine()
     const QVector<PdfWord> words = onPage(pdfWords(write(QStringLiteral("12 hours.pdf"), rows)), 1);
 
     // Each row's date, time and AM/PM, and the long user name, on the line of the row's number.
-    const double numberColumnEnd = 30 + 12 * PointsPerMillimetre;
     for (const EventTexts::EventRowTexts &row : rows) {
         double top = -1;
         for (const PdfWord &word : words)
-            if (word.text == row.number && word.box.left() < numberColumnEnd)
+            if (word.text == row.number && word.box.left() < NumberColumnEnd)
                 top = word.box.top();
         QVERIFY2(top > 0, qPrintable(row.number));
         QStringList expected = row.date.split(QLatin1Char(' '));
