@@ -39,6 +39,7 @@ private slots:
     void cancelledPrintDialogPrintsNothing();
     void unwritableFileIsReported_data();
     void unwritableFileIsReported();
+    void footerTallerThanThePageIsRefused();
 
 private:
     QTemporaryDir dir;
@@ -367,6 +368,19 @@ void TestTextPrinter::unwritableFileIsReported()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), previous);
     }
+}
+
+void TestTextPrinter::footerTallerThanThePageIsRefused()
+{
+    // The footer band grows to its text; with no room left for the body nothing is written.
+    TextPrinter printer;
+    printer.setBodyText(QStringLiteral("<p>Body</p>"));
+    printer.setFooterSize(7);
+    printer.setFooterText(longBody(80));
+    const QString path = dir.filePath(QStringLiteral("no room.pdf"));
+    QVERIFY(!printer.saveAsPdf(static_cast<const QTextDocument *>(nullptr), path));
+    QVERIFY(!printer.errorString().isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(TestTextPrinter)
