@@ -18,9 +18,14 @@
 #include "audit/QCheckList.h"
 #include "device/SerialLink.h"
 #include "timelock/TimeLockTexts.h"
+#include "documents/PdfExport.h"
+#include "documents/XlsxExport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -630,10 +635,77 @@ void MainWindow::refillTimeLockTables()
             (this->*table.second)();
 }
 
+// ---- exports ---------------------------------------------------------------------------------
+
+namespace {
+
+// The texts of every row of the events table, hidden ones included, as the user sees them:
+// what the exports write out.
+QVector<EventTexts::EventRowTexts> tableRows(const QTableWidget *table)
+{
+    auto text = [table](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    QVector<EventTexts::EventRowTexts> rows(table->rowCount());
+    for (int row = 0; row < rows.size(); ++row)
+        rows[row] = {text(row, EventTexts::ColumnNumber), text(row, EventTexts::ColumnDevice),
+                     text(row, EventTexts::ColumnDate), text(row, EventTexts::ColumnUser),
+                     text(row, EventTexts::ColumnEvent)};
+    return rows;
+}
+
+// The wait cursor for a scope: restored however the scope is left.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+using Exporter = std::function<bool(const QString &fileName, QString *error)>;
+
+// Asks for the file, writes it under the wait cursor and reports a file that could not be written.
+void runExport(QWidget *parent, const QString &title, const QString &filter, const Exporter &exporter)
+{
+    const QString fileName = QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    bool written;
+    {
+        WaitCursor wait;
+        written = exporter(fileName, &error);
+    }
+    if (written)
+        return;
+    QMessageBox box(QMessageBox::Critical, title,
+                    MainWindow::tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(error);
+    box.exec();
+}
+
+}  // namespace
+
+void MainWindow::onExportPdf()
+{
+    runExport(this, applicationTitle, tr("Pdf Files (*.pdf)"), [this](const QString &fileName, QString *error) {
+        return PdfExport::write(fileName, tableRows(ui->tableWidget), ui->labelDlDate->text(), error);
+    });
+}
+
+void MainWindow::onExportXlsx()
+{
+    runExport(this, applicationTitle, tr("Excel Files (*.xlsx)"), [this](const QString &fileName, QString *error) {
+        return XlsxExport::write(fileName, tableRows(ui->tableWidget), error);
+    });
+}
+
 // ---- operations that arrive with later work ---------------------------------------------------
 
-void MainWindow::onExportPdf() {}
-void MainWindow::onExportXlsx() {}
 void MainWindow::onTolvikAudit() {}
 void MainWindow::onAmbrelAudit() {}
 void MainWindow::onTimeLock() {}

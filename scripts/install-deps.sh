@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
-    libxlsxwriter-dev
+    libxlsxwriter-dev zlib1g-dev
     fonts-dejavu-core fonts-liberation
     poppler-utils python3-openpyxl python3-pyftpdlib xvfb xauth
 )

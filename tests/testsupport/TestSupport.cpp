@@ -4,19 +4,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <csignal>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/resource.h>
 
 namespace TestSupport {
 
@@ -139,6 +148,55 @@ bool chooseMenuEntry(QToolButton *button, const QString &entryText)
     QTest::mouseClick(button, Qt::LeftButton);
     poll.stop();
     return clicked;
+}
+
+bool answerFileDialog(QWidget *modal, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog)
+        return false;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    if (path.isEmpty()) {
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        return true;
+    }
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    name->clear();
+    QTest::keyClicks(name, path);
+    QAbstractButton *save = buttons->button(QDialogButtonBox::Save);
+    QTest::mouseClick(save ? save : buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    return true;
+}
+
+void withFileSizeLimit(qint64 bytes, const std::function<void()> &action)
+{
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+TableTranslator::TableTranslator(const char *context, const QHash<QString, QString> &translations)
+    : m_context(context), m_translations(translations)
+{
+    QCoreApplication::installTranslator(this);
+}
+
+TableTranslator::~TableTranslator()
+{
+    QCoreApplication::removeTranslator(this);
+}
+
+QString TableTranslator::translate(const char *context, const char *sourceText, const char *, int) const
+{
+    if (m_context != context)
+        return QString();
+    return m_translations.value(QString::fromUtf8(sourceText));
 }
 
 }  // namespace TestSupport

@@ -2,8 +2,10 @@
 
 #include "audit/AuditRecords.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <functional>
 
 class QTemporaryDir;
@@ -46,5 +48,28 @@ ModalLog driveModals(const std::function<void()> &action, const std::function<bo
 // the menu has closed and what the entry started has returned (modal windows it raises can be
 // answered with driveModals around this call). False when the menu or the entry was not found.
 bool chooseMenuEntry(QToolButton *button, const QString &entryText);
+// Answers a save-file dialog as a user does: types `path` into its file name field and presses
+// its Save button; an empty path presses Cancel. False when `modal` is not a file dialog.
+bool answerFileDialog(QWidget *modal, const QString &path);
+
+// Runs `action` as on a disk with `bytes` of room: no file of this process may grow past that
+// size (writes beyond it fail as they do on a full disk).
+void withFileSizeLimit(qint64 bytes, const std::function<void()> &action);
+
+// A translator from a table of source texts to translations within one context, installed
+// for its lifetime.
+class TableTranslator : public QTranslator
+{
+public:
+    TableTranslator(const char *context, const QHash<QString, QString> &translations);
+    ~TableTranslator() override;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override;
+
+private:
+    QByteArray m_context;
+    QHash<QString, QString> m_translations;
+};
 
 }  // namespace TestSupport

@@ -2,6 +2,7 @@
 // dynamic-user pass, cell texts, filling the events table and building the filter choices.
 // Prints each stage and the peak memory; run it with QT_QPA_PLATFORM=offscreen (the default here).
 
+#include "RealisticAudit.h"
 #include "app/AppPaths.h"
 #include "audit/AuditState.h"
 #include "audit/EventDecoding.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,35 +23,6 @@
 #include <memory>
 
 namespace {
-
-// Newest first, minutes to hours apart, with the codes a busy lock logs: valid codes, openings,
-// time delays, wrong tries, dynamic users, user changes, battery and door events.
-void fillRealisticBuffer(unsigned char *buffer)
-{
-    QRandomGenerator rng(2024);
-    QDateTime when(QDate(2024, 6, 1), QTime(18, 0, 0), Qt::UTC);
-    static const int codes[] = {1, 2, 5, 8, 9, 249, 245, 246, 12, 16, 17, 18, 19, 51, 64, 160, 161, 242, 7, 14};
-    for (std::size_t r = 0; r < EventRecordCount; ++r) {
-        unsigned char *rec = buffer + r * EventRecordSize;
-        when = when.addSecs(-qint64(60 + rng.bounded(6 * 3600)));
-        const QDate d = when.date();
-        const QTime t = when.time();
-        int code = codes[rng.bounded(int(sizeof codes / sizeof *codes))];
-        int user = rng.bounded(25);
-        const int kind = rng.bounded(40);
-        if (kind == 0) {  // a dynamic user's opening, logged after the code entry
-            code = 96 + rng.bounded(32);
-            user = rng.bounded(256);
-        } else if (kind == 1) {
-            user = 93;
-        }
-        if (code == 0x21 || code == 0x26)
-            code = 1;
-        const int fields[8] = {d.year() - 2000, d.month(), d.day(), t.hour(), t.minute(), t.second(), code, user};
-        for (int i = 0; i < 8; ++i)
-            rec[i] = static_cast<unsigned char>(fields[i]);
-    }
-}
 
 double ms(QElapsedTimer &timer)
 {
@@ -78,7 +49,7 @@ int main(int argc, char **argv)
     AppPaths::setApplicationDir(settingsDir.path());
 
     auto state = std::make_unique<AuditState>();
-    fillRealisticBuffer(state->eventBuffer);
+    RealisticAudit::fillBuffer(state->eventBuffer, EventRecordCount, 2024);
 
     QTableWidget table(0, EventTexts::ColumnCount);
     table.horizontalHeader()->setStretchLastSection(true);

@@ -1,0 +1,33 @@
+#include "documents/FileWriting.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace FileWriting {
+
+bool replaceWith(const QString &fileName, const QByteArray &contents, QString *error)
+{
+    QSaveFile file(fileName);
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = reason;
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    const bool whole = file.write(contents) == contents.size() && file.flush() && file.size() == contents.size();
+    if (!whole || file.error() != QFileDevice::NoError) {
+        return fail(file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : QCoreApplication::translate("MainWindow", "The disk is full: only part of the file could be written."));
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace FileWriting
