@@ -531,15 +531,15 @@ void MainWindow::invalidateAlignedLayout()
 void MainWindow::SetConfig()
 {
     ui->labelDlDate->setText(ConfigTexts::downloadDateCaption(config.downloadDate));
-    ui->labelKeypadName->setText(config.keypadName);
-    ui->labelKeypadVersion->setText(config.keypadVersion);
-    ui->labelKeypadDate->setText(config.keypadDate);
-    ui->labelKeypadDescription->setText(config.keypadDescription);
-    ui->labelLockName->setText(config.lockName);
-    ui->labelLockVersion->setText(config.lockVersion);
-    ui->labelLockSN->setText(config.lockSN);
-    ui->labelTD->setText(config.timeDelay);
-    ui->labelOW->setText(config.openWindow);
+    ui->labelKeypadName->setText(ConfigTexts::shownText(config.keypadName));
+    ui->labelKeypadVersion->setText(ConfigTexts::shownText(config.keypadVersion));
+    ui->labelKeypadDate->setText(ConfigTexts::shownText(config.keypadDate));
+    ui->labelKeypadDescription->setText(ConfigTexts::shownText(config.keypadDescription));
+    ui->labelLockName->setText(ConfigTexts::shownText(config.lockName));
+    ui->labelLockVersion->setText(ConfigTexts::shownText(config.lockVersion));
+    ui->labelLockSN->setText(ConfigTexts::shownText(config.lockSN));
+    ui->labelTD->setText(ConfigTexts::shownText(config.timeDelay));
+    ui->labelOW->setText(ConfigTexts::shownText(config.openWindow));
 
     const QVector<ConfigTexts::UserRow> rows = ConfigTexts::userRows(userStatus);
     QTableWidget *users = ui->tableWidget_2;
