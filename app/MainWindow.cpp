@@ -48,6 +48,9 @@ const Language Languages[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Dutch"), ":/Resources/Netherlands.png", "nl", 4},
     {QT_TRANSLATE_NOOP("MainWindow", "Spanish"), ":/Resources/Spain.png", "es", 2},
 };
+
+// Width of the events table's "#" column; wider when the audit's largest number needs it.
+constexpr int NumberColumnWidth = 40;
 }  // namespace
 
 MainWindow::MainWindow(QWidget *parent, PortSource ports)
@@ -398,7 +401,7 @@ void MainWindow::SetupTable()
     QTableWidget *table = ui->tableWidget;
     table->setColumnCount(EventTexts::ColumnCount);
     table->setHorizontalHeaderLabels({tr("#"), tr("Device"), tr("Date"), tr("User"), tr("Event")});
-    const int widths[] = {40, 150, 150, 150, 545};
+    const int widths[] = {NumberColumnWidth, 150, 150, 150, 545};
     for (int column = 0; column < EventTexts::ColumnCount; ++column)
         table->setColumnWidth(column, widths[column]);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -439,6 +442,14 @@ void MainWindow::ParseListView()
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < EventTexts::ColumnCount; ++column)
             table->setItem(row, column, new QTableWidgetItem(rows[row].column(column)));
+    // The last row has the largest number: the column takes what the view needs to show it
+    // whole, and the cell's grid line. The filter bar follows through sectionResized.
+    int numberWidth = NumberColumnWidth;
+    if (!rows.isEmpty()) {
+        const QModelIndex last = table->model()->index(rows.size() - 1, EventTexts::ColumnNumber);
+        numberWidth = qMax(numberWidth, table->sizeHintForIndex(last).width() + (table->showGrid() ? 1 : 0));
+    }
+    table->setColumnWidth(EventTexts::ColumnNumber, numberWidth);
     table->setUpdatesEnabled(true);
 
     PopulateFilters();

@@ -3,10 +3,13 @@
 #include "testsupport/TestSupport.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <cstring>
 
 // The filter bar over a filled events table: the choices it offers, "Set" and "Reset", and
 // the dynamic-user pass that runs before the table is filled.
@@ -25,6 +28,8 @@ private slots:
     void nothingCheckedShowsAllRows();
     void dynamicUsersAreResolvedBeforeTheFill();
     void filterBarFollowsTheColumns();
+    void numberColumnFitsTheLargestNumber_data();
+    void numberColumnFitsTheLargestNumber();
 
 private:
     static EventsTable event(qint64 time, int code, int user);
@@ -199,6 +204,63 @@ void TestMainWindowFilters::filterBarFollowsTheColumns()
     header->resizeSection(2, 250);
     QTRY_COMPARE(users->mapToGlobal(QPoint(0, 0)).x(), columnLeft(3) + 15);
     QCOMPARE(list("dateFilter")->width(), 250 - 30);
+}
+
+void TestMainWindowFilters::numberColumnFitsTheLargestNumber_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("wider");  // than the 40 pixels the column has at least
+
+    QTest::newRow("5 events") << 5 << false;
+    QTest::newRow("999 events") << 999 << false;
+    QTest::newRow("1000 events") << 1000 << true;
+    QTest::newRow("a full download") << int(EventRecordCount) << true;
+}
+
+void TestMainWindowFilters::numberColumnFitsTheLargestNumber()
+{
+    QFETCH(int, count);
+    QFETCH(bool, wider);
+
+    // A direct download of `count` valid codes, one a minute, newest first.
+    std::memset(window->eventBuffer, 0, sizeof window->eventBuffer);
+    const QDateTime first(QDate(2021, 3, 1), QTime(8, 0), Qt::UTC);
+    for (int i = 0; i < count; ++i) {
+        const QDateTime at = first.addSecs(60 * (count - 1 - i));
+        const unsigned char record[8] = {
+            static_cast<unsigned char>(at.date().year() - 2000), static_cast<unsigned char>(at.date().month()),
+            static_cast<unsigned char>(at.date().day()), static_cast<unsigned char>(at.time().hour()),
+            static_cast<unsigned char>(at.time().minute()), 0, 1, 7};
+        std::memcpy(window->eventBuffer + 8 * i, record, sizeof record);
+    }
+    window->ParseEvents(1);
+    window->MergeEvents();
+    window->FilterEvents();
+    window->ParseListView();
+
+    auto *table = window->findChild<QTableWidget *>("tableWidget");
+    QCOMPARE(table->rowCount(), count);
+    // A cell's text has the cell less its grid line and the style's margin on either side;
+    // a number wider than that is cut ("39…").
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    auto textRoom = [&] { return table->columnWidth(0) - (table->showGrid() ? 1 : 0) - 2 * margin; };
+    const int needed = table->fontMetrics().horizontalAdvance(QString::number(count));
+    QVERIFY2(textRoom() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(textRoom()).arg(needed)));
+    if (wider) {
+        QVERIFY(table->columnWidth(0) > 40);
+        QVERIFY(textRoom() < needed + table->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    } else {
+        QCOMPARE(table->columnWidth(0), 40);
+    }
+
+    // The filter bar follows the column: the date filter stays over the Date column.
+    QHeaderView *header = table->horizontalHeader();
+    const int dateColumnLeft = header->mapToGlobal(QPoint(header->sectionViewportPosition(2), 0)).x();
+    QTRY_COMPARE(list("dateFilter")->mapToGlobal(QPoint(0, 0)).x(), dateColumnLeft + 15);
+
+    // A smaller audit brings the column back to its own width.
+    fill({event(March11, 1, 7), event(March10, 1, 3)});
+    QCOMPARE(table->columnWidth(0), 40);
 }
 
 QTEST_MAIN(TestMainWindowFilters)
