@@ -2,7 +2,13 @@
 #include "audit/QCheckList.h"
 #include "testsupport/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWindow>
 #include <QStyle>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -30,6 +36,9 @@ private slots:
     void filterBarFollowsTheColumns();
     void numberColumnFitsTheLargestNumber_data();
     void numberColumnFitsTheLargestNumber();
+    void clickOnTheTextOpensTheListUntilTheNextClick();
+    void listIsAsWideAsItsLongestEntry();
+    void tooltipListsTheChosenValues();
 
 private:
     static EventsTable event(qint64 time, int code, int user);
@@ -38,6 +47,8 @@ private:
     QStringList visibleNumbers() const;
     void check(const char *listName, const QString &label);
     void press(const char *buttonText);
+    void fillWithDynamicUsers();
+    QAbstractItemView *openByClickOnText(QCheckList *list);
 
     MainWindow *window = nullptr;
 };
@@ -96,6 +107,32 @@ void TestMainWindowFilters::press(const char *buttonText)
         if (button->text() == QLatin1String(buttonText))
             return button->click();
     QFAIL(buttonText);
+}
+
+// A click as the window system delivers it, through the window of `widget`: an open popup
+// sees it as it sees a user's click (a press and release on the widget itself would not).
+static void click(QWidget *widget, const QPoint &pos)
+{
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, pos));
+}
+
+// Twelve dynamic users, each opening twice, and the master, newest first: the user choices
+// are "Dynamic user 1040" down to "Dynamic user 1029", then "Master".
+void TestMainWindowFilters::fillWithDynamicUsers()
+{
+    EventList events;
+    for (int user = 16; user >= 5; --user)
+        events << event(March11 + 60 * user, 100, user) << event(March11 + 60 * user - 1, 100, user);
+    events << event(March10, 6, 0);
+    fill(events);
+}
+
+QAbstractItemView *TestMainWindowFilters::openByClickOnText(QCheckList *list)
+{
+    click(list->lineEdit(), list->lineEdit()->rect().center());
+    QCoreApplication::processEvents();
+    return list->view();
 }
 
 static QStringList labels(const QCheckList *list)
@@ -261,6 +298,79 @@ void TestMainWindowFilters::numberColumnFitsTheLargestNumber()
     // A smaller audit brings the column back to its own width.
     fill({event(March11, 1, 7), event(March10, 1, 3)});
     QCOMPARE(table->columnWidth(0), 40);
+}
+
+void TestMainWindowFilters::clickOnTheTextOpensTheListUntilTheNextClick()
+{
+    fillWithDynamicUsers();
+    QCheckList *users = list("userFilter");
+
+    QAbstractItemView *view = openByClickOnText(users);
+    QVERIFY(view->isVisible());
+
+    // Entries are checked by clicks on their text or on their check box; the list stays open.
+    click(view->viewport(), view->visualRect(users->model->index(0, 0)).center());
+    const QRect second = view->visualRect(users->model->index(2, 0));
+    click(view->viewport(), QPoint(second.left() + second.height() / 2, second.center().y()));
+    QVERIFY(view->isVisible());
+    QCOMPARE(checkedLabels(*users), QStringList({"Dynamic user 1040", "Dynamic user 1038"}));
+    click(view->viewport(), view->visualRect(users->model->index(0, 0)).center());
+    QCOMPARE(checkedLabels(*users), QStringList({"Dynamic user 1038"}));
+
+    // Another click on the text closes it, as one on the arrow does. Where the window system
+    // lets Qt grab the mouse for the list (not offscreen, not a bare X server), Qt passes a
+    // press that closed a pop-up on to the widget under it, unless the pop-up declines: that
+    // press would open the list again.
+    click(users->lineEdit(), users->lineEdit()->rect().center());
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(view->parentWidget()->testAttribute(Qt::WA_NoMouseReplay));
+    QTest::qWait(50);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(checkedLabels(*users), QStringList({"Dynamic user 1038"}));
+}
+
+void TestMainWindowFilters::listIsAsWideAsItsLongestEntry()
+{
+    fillWithDynamicUsers();
+    QCheckList *users = list("userFilter");
+    QAbstractItemView *view = users->view();
+    // The box, in line with its column, is narrower than the entries.
+    QVERIFY(users->width() < view->sizeHintForIndex(users->model->index(0, 0)).width());
+
+    openByClickOnText(users);
+    QVERIFY(view->isVisible());
+    QVERIFY(view->verticalScrollBar()->isVisible());  // more entries than the list shows at once
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    for (int row = 0; row < users->model->rowCount(); ++row) {
+        const QModelIndex index = users->model->index(row, 0);
+        QVERIFY2(view->viewport()->width() >= view->sizeHintForIndex(index).width(),
+                 qPrintable(users->model->item(row)->text()));
+    }
+    users->hidePopup();
+}
+
+void TestMainWindowFilters::tooltipListsTheChosenValues()
+{
+    fillWithDynamicUsers();
+    QCheckList *users = list("userFilter");
+    QAbstractItemView *view = openByClickOnText(users);
+    for (int row : {4, 1})
+        click(view->viewport(), view->visualRect(users->model->index(row, 0)).center());
+    users->hidePopup();
+
+    auto hover = [&] {
+        QLineEdit *text = users->lineEdit();
+        QHelpEvent help(QEvent::ToolTip, text->rect().center(), text->mapToGlobal(text->rect().center()));
+        QApplication::sendEvent(text, &help);
+    };
+    hover();
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Dynamic user 1039\nDynamic user 1036"));
+
+    // "Reset" unchecks everything: no tooltip is left.
+    press("Reset");
+    QToolTip::hideText();
+    hover();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestMainWindowFilters)
