@@ -442,8 +442,9 @@ void MainWindow::ParseListView()
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < EventTexts::ColumnCount; ++column)
             table->setItem(row, column, new QTableWidgetItem(rows[row].column(column)));
-    // The last row has the largest number: the column takes what the view needs to show it
-    // whole, and the cell's grid line. The filter bar follows through sectionResized.
+    // The last row has the largest number, and the most digits (digits share one width in
+    // interface fonts): the column takes what the view needs to show it whole, and the cell's
+    // grid line. The filter bar follows through sectionResized.
     int numberWidth = NumberColumnWidth;
     if (!rows.isEmpty()) {
         const QModelIndex last = table->model()->index(rows.size() - 1, EventTexts::ColumnNumber);
