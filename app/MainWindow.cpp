@@ -53,6 +53,9 @@ const Language Languages[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Dutch"), ":/Resources/Netherlands.png", "nl", 4},
     {QT_TRANSLATE_NOOP("MainWindow", "Spanish"), ":/Resources/Spain.png", "es", 2},
 };
+
+// Width of the events table's "#" column; wider when the audit's largest number needs it.
+constexpr int NumberColumnWidth = 40;
 }  // namespace
 
 MainWindow::MainWindow(QWidget *parent, PortSource ports)
@@ -403,7 +406,7 @@ void MainWindow::SetupTable()
     QTableWidget *table = ui->tableWidget;
     table->setColumnCount(EventTexts::ColumnCount);
     table->setHorizontalHeaderLabels({tr("#"), tr("Device"), tr("Date"), tr("User"), tr("Event")});
-    const int widths[] = {40, 150, 150, 150, 545};
+    const int widths[] = {NumberColumnWidth, 150, 150, 150, 545};
     for (int column = 0; column < EventTexts::ColumnCount; ++column)
         table->setColumnWidth(column, widths[column]);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -444,6 +447,15 @@ void MainWindow::ParseListView()
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < EventTexts::ColumnCount; ++column)
             table->setItem(row, column, new QTableWidgetItem(rows[row].column(column)));
+    // The last row has the largest number, and the most digits (digits share one width in
+    // interface fonts): the column takes what the view needs to show it whole, and the cell's
+    // grid line. The filter bar follows through sectionResized.
+    int numberWidth = NumberColumnWidth;
+    if (!rows.isEmpty()) {
+        const QModelIndex last = table->model()->index(rows.size() - 1, EventTexts::ColumnNumber);
+        numberWidth = qMax(numberWidth, table->sizeHintForIndex(last).width() + (table->showGrid() ? 1 : 0));
+    }
+    table->setColumnWidth(EventTexts::ColumnNumber, numberWidth);
     table->setUpdatesEnabled(true);
 
     PopulateFilters();
@@ -536,15 +548,15 @@ void MainWindow::invalidateAlignedLayout()
 void MainWindow::SetConfig()
 {
     ui->labelDlDate->setText(ConfigTexts::downloadDateCaption(config.downloadDate));
-    ui->labelKeypadName->setText(config.keypadName);
-    ui->labelKeypadVersion->setText(config.keypadVersion);
-    ui->labelKeypadDate->setText(config.keypadDate);
-    ui->labelKeypadDescription->setText(config.keypadDescription);
-    ui->labelLockName->setText(config.lockName);
-    ui->labelLockVersion->setText(config.lockVersion);
-    ui->labelLockSN->setText(config.lockSN);
-    ui->labelTD->setText(config.timeDelay);
-    ui->labelOW->setText(config.openWindow);
+    ui->labelKeypadName->setText(ConfigTexts::shownText(config.keypadName));
+    ui->labelKeypadVersion->setText(ConfigTexts::shownText(config.keypadVersion));
+    ui->labelKeypadDate->setText(ConfigTexts::shownText(config.keypadDate));
+    ui->labelKeypadDescription->setText(ConfigTexts::shownText(config.keypadDescription));
+    ui->labelLockName->setText(ConfigTexts::shownText(config.lockName));
+    ui->labelLockVersion->setText(ConfigTexts::shownText(config.lockVersion));
+    ui->labelLockSN->setText(ConfigTexts::shownText(config.lockSN));
+    ui->labelTD->setText(ConfigTexts::shownText(config.timeDelay));
+    ui->labelOW->setText(ConfigTexts::shownText(config.openWindow));
 
     const QVector<ConfigTexts::UserRow> rows = ConfigTexts::userRows(userStatus);
     QTableWidget *users = ui->tableWidget_2;

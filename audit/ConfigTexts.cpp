@@ -18,6 +18,13 @@ QString userSlotName(int slot)
         + QStringLiteral(" %1").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
+QString shownText(const QString &field)
+{
+    QString shown = field;
+    shown.remove(QChar(0));
+    return shown;
+}
+
 QVector<UserRow> userRows(const unsigned char *userStatus)
 {
     QVector<UserRow> rows;

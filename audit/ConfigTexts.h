@@ -16,6 +16,11 @@ struct UserRow
 
 QString userSlotName(int slot);
 
+// An identification field as a label shows it: without its NUL characters (a keypad download
+// has a zeroed lock report, a short text zero bytes after it). The decoded fields keep them,
+// since their positions count them.
+QString shownText(const QString &field);
+
 // One row per slot in use, in slot order, from the UserSlotCount bytes of `userStatus`. A byte
 // counts only when it equals a status shifted for the slot's position; anything else is no row.
 QVector<UserRow> userRows(const unsigned char *userStatus);

@@ -3,7 +3,11 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 void QCheckList::QCheckListStyledItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                                      const QModelIndex &index) const
@@ -22,6 +26,7 @@ QCheckList::QCheckList(QWidget *parent)
     lineEdit()->setReadOnly(true);
     lineEdit()->installEventFilter(this);
     setItemDelegate(new QCheckListStyledItemDelegate(this));
+    view()->parentWidget()->installEventFilter(this);  // the list's pop-up frame
 
     connect(lineEdit(), &QLineEdit::selectionChanged, lineEdit(), &QLineEdit::deselect);
     connect(view(), &QAbstractItemView::pressed, this, &QCheckList::on_itemPressed);
@@ -64,7 +69,8 @@ int QCheckList::overallState() const
 void QCheckList::refreshDisplayText()
 {
     QString text;
-    switch (overallState()) {
+    const int state = overallState();
+    switch (state) {
     case 0:
         text = noneCheckedText;
         break;
@@ -79,6 +85,19 @@ void QCheckList::refreshDisplayText()
         break;
     }
     lineEdit()->setText(text);
+    // The box is as narrow as its column and cuts a long text: the tooltip shows it whole.
+    setToolTip(state == 1 ? checkedLabels(*this).join(QLatin1Char('\n')) : text);
+}
+
+void QCheckList::showPopup()
+{
+    QAbstractItemView *list = view();
+    int width = qMax(0, list->sizeHintForColumn(0)) + 2 * list->frameWidth();  // -1 without items
+    if (count() > maxVisibleItems())
+        width += list->verticalScrollBar()->sizeHint().width();
+    // The pop-up takes the list's minimum width when it is wider than the box.
+    list->setMinimumWidth(width);
+    QComboBox::showPopup();
 }
 
 void QCheckList::on_modelDataChanged()
@@ -97,9 +116,27 @@ void QCheckList::on_itemPressed(const QModelIndex &index)
 
 bool QCheckList::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress) {
-        showPopup();
+    if (event->type() != QEvent::MouseButtonPress)
+        return QComboBox::eventFilter(watched, event);
+    auto *press = static_cast<QMouseEvent *>(event);
+
+    if (watched == lineEdit()) {
+        // A press on the text is handled as one on the arrow. Opened from a press, the list
+        // ignores the release that follows; opened any other way, that release closes it.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QPoint arrow =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+        QMouseEvent arrowPress(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), press->button(),
+                               press->buttons(), press->modifiers());
+        mousePressEvent(&arrowPress);
         return true;
+    }
+
+    if (watched == view()->parentWidget() && rect().contains(mapFromGlobal(press->globalPos()))) {
+        // A press on the box while the list is open closes the list and ends there, as on
+        // the arrow: passed on to the text, it would open the list again.
+        view()->parentWidget()->setAttribute(Qt::WA_NoMouseReplay);
     }
     return QComboBox::eventFilter(watched, event);
 }

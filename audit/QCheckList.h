@@ -7,7 +7,9 @@
 class QStandardItemModel;
 
 // A combo box whose items carry check boxes. Pressing an item toggles it; the box shows the
-// checked labels joined by ", " (or one of the three state texts).
+// checked labels joined by ", " (or one of the three state texts), and its tooltip shows them
+// one a line. A click anywhere on the box opens the list as the arrow does: it stays open
+// while items are checked and closes on the next click outside it.
 class QCheckList : public QComboBox
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     void refreshDisplayText();
     // 0 none checked, 1 some, 2 all, 3 no items or an item neither checked nor unchecked.
     int overallState() const;
+
+    // Opens the list at least as wide as its longest entry.
+    void showPopup() override;
 
 signals:
     void globalCheckStateChanged(int state);

@@ -27,6 +27,8 @@ private slots:
     void lockAudit();
     void keypadAudit_data();
     void keypadAudit();
+    void keypadTextsShowNoNulCharacters_data();
+    void keypadTextsShowNoNulCharacters();
     void countOfOneSendsNoNextRecordFrame();
     void endMarkerGivesAnEmptyTable();
     void failures_data();
@@ -217,10 +219,48 @@ void TestMainWindowDownload::keypadAudit()
                                         "3|Keypad|31/12/2023 23.59.58|Master|Menu access (58)"}));
     QCOMPARE(labelText(window, "labelKeypadName"), QStringLiteral("KEYPD"));
     QCOMPARE(labelText(window, "labelKeypadVersion"), QStringLiteral("4.02"));
-    // A keypad has no lock report: no user slot is in use.
+    // A keypad has no lock report: its zeroed area shows as empty texts and no user slot.
+    for (const char *label : {"labelLockName", "labelLockSN", "labelLockVersion", "labelTD", "labelOW"})
+        QVERIFY2(labelText(window, label).isEmpty(), label);
     QCOMPARE(usersTable(window), QStringList());
     // The keypad is never asked for extended records.
     QCOMPARE(simulator.requests(Code::AuditStartExt) + simulator.requests(Code::AuditNextExt), 0);
+}
+
+// Identification texts that run into the zeroed part of the buffer: the labels show what
+// stands before and after the zero bytes, never the zero bytes themselves.
+void TestMainWindowDownload::keypadTextsShowNoNulCharacters_data()
+{
+    QTest::addColumn<QByteArray>("ident");  // padded with spaces to 32 characters
+    QTest::addColumn<QStringList>("labels");  // name, version, description, date
+
+    // The description's last bytes and the whole date lie beyond the 32 characters.
+    QTest::newRow("version near the end")
+        << QByteArray("BREVANT-HARLEN-KEYPAD v4.02") << QStringList({"BREVANT-HARLEN-KEYPAD", "4.02", "     ", ""});
+    // Without a space the name is the whole text, the zeroed lock report included.
+    QTest::newRow("no space")
+        << QByteArray("KEYPAD-WITHOUT-SPACE/VERSION4.02")
+        << QStringList({"KEYPAD-WITHOUT-SPACE/VERSION4.02", "KEYP", "AD-WITHO", "UT-SPACE"});
+}
+
+void TestMainWindowDownload::keypadTextsShowNoNulCharacters()
+{
+    QFETCH(QByteArray, ident);
+    QFETCH(QStringList, labels);
+
+    SimulatorProcess simulator;
+    QVERIFY2(simulator.start("family tolvik\nkeypad ident \"" + ident + "\"\nevent keypad 2024-01-02 08:00:00 58 0\n"),
+             qPrintable(simulator.errorString()));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const Outcome outcome = download(window, 1, "Keypad", "0");
+
+    QCOMPARE(outcome.log.messages, QStringList({"Done\nEvents read: 1."}));
+    QCOMPARE(QStringList({labelText(window, "labelKeypadName"), labelText(window, "labelKeypadVersion"),
+                          labelText(window, "labelKeypadDescription"), labelText(window, "labelKeypadDate")}),
+             labels);
+    for (const char *label : {"labelLockName", "labelLockSN", "labelLockVersion", "labelTD", "labelOW"})
+        QVERIFY2(labelText(window, label).isEmpty(), label);
 }
 
 void TestMainWindowDownload::countOfOneSendsNoNextRecordFrame()

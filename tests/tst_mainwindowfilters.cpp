@@ -2,11 +2,20 @@
 #include "audit/QCheckList.h"
 #include "testsupport/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWindow>
+#include <QStyle>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <cstring>
 
 // The filter bar over a filled events table: the choices it offers, "Set" and "Reset", and
 // the dynamic-user pass that runs before the table is filled.
@@ -25,6 +34,11 @@ private slots:
     void nothingCheckedShowsAllRows();
     void dynamicUsersAreResolvedBeforeTheFill();
     void filterBarFollowsTheColumns();
+    void numberColumnFitsTheLargestNumber_data();
+    void numberColumnFitsTheLargestNumber();
+    void clickOnTheTextOpensTheListUntilTheNextClick();
+    void listIsAsWideAsItsLongestEntry();
+    void tooltipListsTheChosenValues();
 
 private:
     static EventsTable event(qint64 time, int code, int user);
@@ -33,6 +47,8 @@ private:
     QStringList visibleNumbers() const;
     void check(const char *listName, const QString &label);
     void press(const char *buttonText);
+    void fillWithDynamicUsers();
+    QAbstractItemView *openByClickOnText(QCheckList *list);
 
     MainWindow *window = nullptr;
 };
@@ -91,6 +107,32 @@ void TestMainWindowFilters::press(const char *buttonText)
         if (button->text() == QLatin1String(buttonText))
             return button->click();
     QFAIL(buttonText);
+}
+
+// A click as the window system delivers it, through the window of `widget`: an open popup
+// sees it as it sees a user's click (a press and release on the widget itself would not).
+static void click(QWidget *widget, const QPoint &pos)
+{
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, pos));
+}
+
+// Twelve dynamic users, each opening twice, and the master, newest first: the user choices
+// are "Dynamic user 1040" down to "Dynamic user 1029", then "Master".
+void TestMainWindowFilters::fillWithDynamicUsers()
+{
+    EventList events;
+    for (int user = 16; user >= 5; --user)
+        events << event(March11 + 60 * user, 100, user) << event(March11 + 60 * user - 1, 100, user);
+    events << event(March10, 6, 0);
+    fill(events);
+}
+
+QAbstractItemView *TestMainWindowFilters::openByClickOnText(QCheckList *list)
+{
+    click(list->lineEdit(), list->lineEdit()->rect().center());
+    QCoreApplication::processEvents();
+    return list->view();
 }
 
 static QStringList labels(const QCheckList *list)
@@ -199,6 +241,136 @@ void TestMainWindowFilters::filterBarFollowsTheColumns()
     header->resizeSection(2, 250);
     QTRY_COMPARE(users->mapToGlobal(QPoint(0, 0)).x(), columnLeft(3) + 15);
     QCOMPARE(list("dateFilter")->width(), 250 - 30);
+}
+
+void TestMainWindowFilters::numberColumnFitsTheLargestNumber_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("wider");  // than the 40 pixels the column has at least
+
+    QTest::newRow("5 events") << 5 << false;
+    QTest::newRow("999 events") << 999 << false;
+    QTest::newRow("1000 events") << 1000 << true;
+    QTest::newRow("a full download") << int(EventRecordCount) << true;
+}
+
+void TestMainWindowFilters::numberColumnFitsTheLargestNumber()
+{
+    QFETCH(int, count);
+    QFETCH(bool, wider);
+
+    // A direct download of `count` valid codes, one a minute, newest first.
+    std::memset(window->eventBuffer, 0, sizeof window->eventBuffer);
+    const QDateTime first(QDate(2021, 3, 1), QTime(8, 0), Qt::UTC);
+    for (int i = 0; i < count; ++i) {
+        const QDateTime at = first.addSecs(60 * (count - 1 - i));
+        const unsigned char record[8] = {
+            static_cast<unsigned char>(at.date().year() - 2000), static_cast<unsigned char>(at.date().month()),
+            static_cast<unsigned char>(at.date().day()), static_cast<unsigned char>(at.time().hour()),
+            static_cast<unsigned char>(at.time().minute()), 0, 1, 7};
+        std::memcpy(window->eventBuffer + 8 * i, record, sizeof record);
+    }
+    window->ParseEvents(1);
+    window->MergeEvents();
+    window->FilterEvents();
+    window->ParseListView();
+
+    auto *table = window->findChild<QTableWidget *>("tableWidget");
+    QCOMPARE(table->rowCount(), count);
+    // A cell's text has the cell less its grid line and the style's margin on either side;
+    // a number wider than that is cut ("39…").
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    auto textRoom = [&] { return table->columnWidth(0) - (table->showGrid() ? 1 : 0) - 2 * margin; };
+    const int needed = table->fontMetrics().horizontalAdvance(QString::number(count));
+    QVERIFY2(textRoom() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(textRoom()).arg(needed)));
+    if (wider) {
+        QVERIFY(table->columnWidth(0) > 40);
+        QVERIFY(textRoom() < needed + table->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    } else {
+        QCOMPARE(table->columnWidth(0), 40);
+    }
+
+    // The filter bar follows the column: the date filter stays over the Date column.
+    QHeaderView *header = table->horizontalHeader();
+    const int dateColumnLeft = header->mapToGlobal(QPoint(header->sectionViewportPosition(2), 0)).x();
+    QTRY_COMPARE(list("dateFilter")->mapToGlobal(QPoint(0, 0)).x(), dateColumnLeft + 15);
+
+    // A smaller audit brings the column back to its own width.
+    fill({event(March11, 1, 7), event(March10, 1, 3)});
+    QCOMPARE(table->columnWidth(0), 40);
+}
+
+void TestMainWindowFilters::clickOnTheTextOpensTheListUntilTheNextClick()
+{
+    fillWithDynamicUsers();
+    QCheckList *users = list("userFilter");
+
+    QAbstractItemView *view = openByClickOnText(users);
+    QVERIFY(view->isVisible());
+
+    // Entries are checked by clicks on their text or on their check box; the list stays open.
+    click(view->viewport(), view->visualRect(users->model->index(0, 0)).center());
+    const QRect second = view->visualRect(users->model->index(2, 0));
+    click(view->viewport(), QPoint(second.left() + second.height() / 2, second.center().y()));
+    QVERIFY(view->isVisible());
+    QCOMPARE(checkedLabels(*users), QStringList({"Dynamic user 1040", "Dynamic user 1038"}));
+    click(view->viewport(), view->visualRect(users->model->index(0, 0)).center());
+    QCOMPARE(checkedLabels(*users), QStringList({"Dynamic user 1038"}));
+
+    // Another click on the text closes it, as one on the arrow does. Where the window system
+    // lets Qt grab the mouse for the list (not offscreen, not a bare X server), Qt passes a
+    // press that closed a pop-up on to the widget under it, unless the pop-up declines: that
+    // press would open the list again.
+    click(users->lineEdit(), users->lineEdit()->rect().center());
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(view->parentWidget()->testAttribute(Qt::WA_NoMouseReplay));
+    QTest::qWait(50);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(checkedLabels(*users), QStringList({"Dynamic user 1038"}));
+}
+
+void TestMainWindowFilters::listIsAsWideAsItsLongestEntry()
+{
+    fillWithDynamicUsers();
+    QCheckList *users = list("userFilter");
+    QAbstractItemView *view = users->view();
+    // The box, in line with its column, is narrower than the entries.
+    QVERIFY(users->width() < view->sizeHintForIndex(users->model->index(0, 0)).width());
+
+    openByClickOnText(users);
+    QVERIFY(view->isVisible());
+    QVERIFY(view->verticalScrollBar()->isVisible());  // more entries than the list shows at once
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    for (int row = 0; row < users->model->rowCount(); ++row) {
+        const QModelIndex index = users->model->index(row, 0);
+        QVERIFY2(view->viewport()->width() >= view->sizeHintForIndex(index).width(),
+                 qPrintable(users->model->item(row)->text()));
+    }
+    users->hidePopup();
+}
+
+void TestMainWindowFilters::tooltipListsTheChosenValues()
+{
+    fillWithDynamicUsers();
+    QCheckList *users = list("userFilter");
+    QAbstractItemView *view = openByClickOnText(users);
+    for (int row : {4, 1})
+        click(view->viewport(), view->visualRect(users->model->index(row, 0)).center());
+    users->hidePopup();
+
+    auto hover = [&] {
+        QLineEdit *text = users->lineEdit();
+        QHelpEvent help(QEvent::ToolTip, text->rect().center(), text->mapToGlobal(text->rect().center()));
+        QApplication::sendEvent(text, &help);
+    };
+    hover();
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Dynamic user 1039\nDynamic user 1036"));
+
+    // "Reset" unchecks everything: no tooltip is left.
+    press("Reset");
+    QToolTip::hideText();
+    hover();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestMainWindowFilters)
