@@ -269,6 +269,11 @@ void MainWindow::ResetContent()
     for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
                                 ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
         table->setRowCount(0);
+    // The second and third weekly programmes are shown only while they have rows.
+    ui->tableWidgetT2->hide();
+    ui->label_13->hide();
+    ui->tableWidgetT3->hide();
+    ui->label_15->hide();
     ui->tabWidget->setCurrentWidget(ui->tab);
     for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate, ui->labelKeypadDescription,
                           ui->labelLockName, ui->labelLockVersion, ui->labelLockSN, ui->labelTD, ui->labelOW,
