@@ -11,6 +11,8 @@
 // interface mode while the keypad listens only in lock-link mode, so the reads go in batches:
 // every request is enciphered, then all are sent, then every answer is deciphered into the
 // buffers, then the session is closed. A buffer byte no request covers keeps its contents.
+// A download that fails or is stopped once deciphering has begun leaves part or all of the new
+// programme in the buffers: only `success` says they may be used.
 //
 // Runs on a thread of its own (see DeviceWorker); the buffers and both flags belong to the
 // caller and must outlive the worker.
