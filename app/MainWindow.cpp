@@ -17,6 +17,7 @@
 #include "audit/EventTexts.h"
 #include "audit/QCheckList.h"
 #include "device/SerialLink.h"
+#include "timelock/DownloadTlDialog.h"
 #include "timelock/TimeLockTexts.h"
 #include "documents/PdfExport.h"
 #include "documents/XlsxExport.h"
@@ -35,6 +36,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QSettings>
+
+#include <cstring>
 
 namespace {
 // Values of the "Language" setting, in the order of the language menu.
@@ -277,6 +280,11 @@ void MainWindow::ResetContent()
     for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
                                 ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
         table->setRowCount(0);
+    // The second and third weekly programmes are shown only while they have rows.
+    ui->tableWidgetT2->hide();
+    ui->label_13->hide();
+    ui->tableWidgetT3->hide();
+    ui->label_15->hide();
     ui->tabWidget->setCurrentWidget(ui->tab);
     for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate, ui->labelKeypadDescription,
                           ui->labelLockName, ui->labelLockVersion, ui->labelLockSN, ui->labelTD, ui->labelOW,
@@ -716,11 +724,88 @@ void MainWindow::onExportXlsx()
     });
 }
 
+// ---- time-lock download ----------------------------------------------------------------------
+
+namespace {
+
+// The six time-lock buffers of an audit, copied for a download to write into. The window
+// takes the copy only when the download succeeded: a failed or cancelled one leaves the
+// window's buffers exactly as its tables show them (a later save stores what is on screen),
+// and marks of extended-format periods (see TimeLockTexts.h) never stay in them undecoded.
+struct TimeLockCopy
+{
+    unsigned char weekly1[TimeLockBufferSize];
+    unsigned char weekly2[TimeLockBufferSize];
+    unsigned char weekly3[TimeLockBufferSize];
+    unsigned char closing[PeriodBufferSize];
+    unsigned char opening[PeriodBufferSize];
+    unsigned char dst[DstBufferSize];
+
+    explicit TimeLockCopy(const AuditState &audit)
+    {
+        std::memcpy(weekly1, audit.timeLockBuffer1, sizeof weekly1);
+        std::memcpy(weekly2, audit.timeLockBuffer2, sizeof weekly2);
+        std::memcpy(weekly3, audit.timeLockBuffer3, sizeof weekly3);
+        std::memcpy(closing, audit.closingBuffer, sizeof closing);
+        std::memcpy(opening, audit.openingBuffer, sizeof opening);
+        std::memcpy(dst, audit.dstBuffer, sizeof dst);
+    }
+
+    void storeInto(AuditState &audit) const
+    {
+        std::memcpy(audit.timeLockBuffer1, weekly1, sizeof weekly1);
+        std::memcpy(audit.timeLockBuffer2, weekly2, sizeof weekly2);
+        std::memcpy(audit.timeLockBuffer3, weekly3, sizeof weekly3);
+        std::memcpy(audit.closingBuffer, closing, sizeof closing);
+        std::memcpy(audit.openingBuffer, opening, sizeof opening);
+        std::memcpy(audit.dstBuffer, dst, sizeof dst);
+    }
+};
+
+}  // namespace
+
+void MainWindow::onTimeLock()
+{
+    if (!refreshAndCheckInterfaces())
+        return;
+
+    // The time-lock programme joins the audit on screen. Bytes the keypad does not send
+    // keep their contents, so the copy starts from the window's buffers.
+    TimeLockCopy download(*this);
+    bool extendedPeriods = false;
+    DownloadTlDialog dialog(this, selectedPortName(), download.weekly1, download.weekly2, download.weekly3,
+                            download.closing, download.opening, download.dst, &extendedPeriods);
+    prepareDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // A programme read from the device makes the audit a direct one: the events of a Dallas
+    // key shown until now go, with the key's image.
+    if (!directAudit) {
+        directAudit = true;
+        ui->tableWidget->setRowCount(0);
+        keypadEvents.clear();
+        lockEvents.clear();
+        events.clear();
+        std::memset(keyImage, 0, sizeof keyImage);
+    }
+    download.storeInto(*this);
+    ParseT1();
+    ParseT2();
+    ParseT3();
+    if (extendedPeriods) {
+        ParseExtendedClOp();
+    } else {
+        ParseOp();
+        ParseCl();
+    }
+    ParseDst();
+}
+
 // ---- operations that arrive with later work ---------------------------------------------------
 
 void MainWindow::onTolvikAudit() {}
 void MainWindow::onAmbrelAudit() {}
-void MainWindow::onTimeLock() {}
 void MainWindow::on_toolButton_2_clicked() {}
 void MainWindow::on_buttonSave_clicked() {}
 void MainWindow::on_buttonOpen_clicked() {}

@@ -26,6 +26,7 @@ private slots:
 
     void tablesFillAndFollowTheSettings();
     void extendedPeriodsKeepTheirSideOnRedraw();
+    void newHidesTheSecondAndThirdProgrammes();
 };
 
 namespace {
@@ -170,6 +171,29 @@ void TestMainWindowTimeLock::extendedPeriodsKeepTheirSideOnRedraw()
     QVERIFY(chooseEnglish(window));
     QCOMPARE(rowsOf(window, "tableWidgetCl"), closing);
     QCOMPARE(rowsOf(window, "tableWidgetOp"), opening);
+}
+
+// "New" empties the tables: the second and third weekly programmes go with their titles, as
+// at start-up, until a programme with rows is drawn again.
+void TestMainWindowTimeLock::newHidesTheSecondAndThirdProgrammes()
+{
+    MainWindow window(nullptr, [] { return QStringList(); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
+    put(window.timeLockBuffer2, 0, {0, 7, 30, 7});
+    put(window.timeLockBuffer3, 0, {0, 10, 30, 11});
+    window.ParseT2();
+    window.ParseT3();
+    QVERIFY(shown(window, "tableWidgetT2") && shown(window, "label_13"));
+    QVERIFY(shown(window, "tableWidgetT3") && shown(window, "label_15"));
+
+    QTest::mouseClick(window.findChild<QToolButton *>("buttonNew"), Qt::LeftButton);
+    window.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
+
+    for (const char *name : {"tableWidgetT2", "label_13", "tableWidgetT3", "label_15"})
+        QVERIFY2(!shown(window, name), name);
+    QVERIFY(shown(window, "tableWidgetT1") && shown(window, "label_12"));
 }
 
 QTEST_MAIN(TestMainWindowTimeLock)
