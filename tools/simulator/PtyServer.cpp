@@ -232,9 +232,15 @@ void PtyServer::writeDue()
     }
 }
 
-void PtyServer::run(volatile const int *stop)
+void PtyServer::run(volatile const int *stop, volatile int *collect)
 {
     while (!*stop) {
+        if (collect && *collect) {
+            *collect = 0;
+            std::string note;
+            engine_.collectKey(note);
+            log("note", note);
+        }
         int timeout = 5;
         short events = POLLIN;
         if (!output_.empty()) {
