@@ -22,6 +22,10 @@ public:
     static QString program();
     // Whether the simulator binary exists; tests that need it skip otherwise.
     static bool available();
+    // The 8192-byte key image the scenario's devices write onto a created key (its `key
+    // collect` statement; `bhsim --collect-image`). Empty, with the reason in `error`, on failure.
+    static QByteArray collectKeyImage(const QByteArray &scenario, QString *error,
+                                      const QStringList &extraArguments = {});
 
     // Starts the simulator on `scenario` (the text of a scenario file) with the extra
     // arguments given. True once the slave path has been read.
