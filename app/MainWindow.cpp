@@ -15,6 +15,7 @@
 #include "audit/EventDecoding.h"
 #include "audit/EventFilters.h"
 #include "audit/EventTexts.h"
+#include "audit/KeyImage.h"
 #include "audit/QCheckList.h"
 #include "device/SerialLink.h"
 #include "timelock/DownloadTlDialog.h"
@@ -36,6 +37,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QSettings>
+#include <cstring>
 
 #include <cstring>
 
@@ -395,6 +397,35 @@ void MainWindow::ParseEvents(int device)
 {
     keypadEvents.clear();
     lockEvents = EventDecoding::decodeEventBuffer(eventBuffer, sizeof eventBuffer, quint8(device));
+}
+
+void MainWindow::ParseEventsBuffer(const unsigned char *image)
+{
+    // Decode first: a reset zeroes keyImage, which `image` usually is. A reset keeps config and
+    // userStatus, so what the key updated before a data error stays, as after any reset.
+    const KeyImage::Decoded decoded = KeyImage::ParseEventsBuffer(image, config, userStatus);
+    config = decoded.config;
+    std::memcpy(userStatus, decoded.userStatus, sizeof userStatus);
+    keypadEvents = decoded.keypadEvents;
+    lockEvents = decoded.lockEvents;
+
+    // The messages come in order: checksum errors, then at most one data error or empty key.
+    for (const KeyImage::Message message : decoded.messages) {
+        switch (message) {
+        case KeyImage::Message::CrcError:
+            QMessageBox::critical(this, applicationTitle, tr("CRC error"));
+            break;
+        case KeyImage::Message::DataError:
+            ResetContent();
+            QMessageBox::critical(this, applicationTitle, tr("Dallas key data error"));
+            return;
+        case KeyImage::Message::KeyEmpty:
+            QMessageBox::information(this, applicationTitle, tr("The Dallas audit key is empty"));
+            return;
+        }
+    }
+    if (decoded.configBlocks > 0)
+        SetConfig();
 }
 
 void MainWindow::MergeEvents()

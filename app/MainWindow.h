@@ -48,6 +48,10 @@ public:
     // Decoding chain of an audit, in the order it runs.
     void ParseConfig();
     void ParseEvents(int device);
+    // Decodes a Dallas key image (the first 8192 bytes of `image`, normally keyImage) into the
+    // event lists, config and userStatus, and tells the user about bad blocks, a damaged key
+    // (after a reset) or an empty one.
+    void ParseEventsBuffer(const unsigned char *image);
     void MergeEvents();
     void FilterEvents();
     void ParseListView();

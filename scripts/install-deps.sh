@@ -9,6 +9,7 @@ packages=(
     libxlsxwriter-dev zlib1g-dev
     fonts-dejavu-core fonts-liberation
     poppler-utils python3-openpyxl python3-pyftpdlib xvfb xauth
+    clang libclang-rt-14-dev    # libFuzzer and the sanitizers for scripts/fuzz.sh
 )
 
 missing=()

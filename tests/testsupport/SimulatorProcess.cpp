@@ -50,6 +50,38 @@ QMap<int, QByteArray> SimulatorProcess::dumpOptionBlocks(const QString &scenario
     return blocks;
 }
 
+QByteArray SimulatorProcess::collectKeyImage(const QByteArray &scenario, QString *error,
+                                             const QStringList &extraArguments)
+{
+    QString failure;
+    QByteArray image;
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("scenario.txt")));
+    const QString out = dir.filePath(QStringLiteral("key.bin"));
+    if (!available()) {
+        failure = QStringLiteral("simulator not built");
+    } else if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(scenario) != scenario.size()) {
+        failure = QStringLiteral("cannot write the scenario file");
+    } else {
+        file.close();
+        QProcess process;
+        process.start(program(), QStringList{QStringLiteral("--scenario"), file.fileName(),
+                                             QStringLiteral("--collect-image"), out}
+                                      + extraArguments);
+        QFile result(out);
+        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0)
+            failure = QStringLiteral("bhsim failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+        else if (!result.open(QIODevice::ReadOnly))
+            failure = QStringLiteral("no image written");
+        else
+            image = result.readAll();
+    }
+    if (error)
+        *error = failure;
+    return image;
+}
+
 QString SimulatorProcess::logPath() const
 {
     return dir.filePath(QStringLiteral("bhsim.log"));

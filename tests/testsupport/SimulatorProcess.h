@@ -37,6 +37,10 @@ public:
     // The keypad's option blocks of a scenario file, by block number, as `bhsim --dump`
     // prints them; empty when the simulator is missing or rejects the file.
     static QMap<int, QByteArray> dumpOptionBlocks(const QString &scenarioFile);
+    // The 8192-byte key image the scenario's devices write onto a created key (its `key
+    // collect` statement; `bhsim --collect-image`). Empty, with the reason in `error`, on failure.
+    static QByteArray collectKeyImage(const QByteArray &scenario, QString *error,
+                                      const QStringList &extraArguments = {});
 
     // Starts the simulator on `scenario` (the text of a scenario file) with the extra
     // arguments given. True once the slave path has been read.

@@ -1,6 +1,7 @@
 #include "Engine.h"
 #include "Cipher.h"
 #include "Crc8.h"
+#include "KeyAudit.h"
 
 #include <algorithm>
 #include <fstream>
@@ -340,8 +341,18 @@ bool Engine::handleInterface(const Bytes &f, Reply &r, std::string &note)
             if (c.after == presenceRequests_) {
                 sc_.key = c.key;
                 note = "key changed";
+                keyWritten_.clear();
+                keyWrittenCount_ = 0;
+                collectDue_ = false;
             }
         ++presenceRequests_;
+        // After a complete write the key has been to the devices and comes back collected.
+        if (collectDue_ && sc_.key.present) {
+            collectDue_ = false;
+            std::string why;
+            collectKey(why);
+            note = note.empty() ? why : note + "; " + why;
+        }
         if (sc_.key.present) {
             const auto &k = sc_.key.rom;
             answer({0x06, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7]});
@@ -374,6 +385,10 @@ bool Engine::handleInterface(const Bytes &f, Reply &r, std::string &note)
         }
         std::copy(f.begin() + 5, f.begin() + 5 + std::ptrdiff_t(count), sc_.key.memory.begin() + std::ptrdiff_t(addr));
         saveKey();
+        if (markKeyWritten(addr, count) && sc_.keyCollect.given) {
+            collectDue_ = true;
+            note = "key written completely: collected when it comes back";
+        }
         answer({0x05});
         break;
     }
@@ -403,6 +418,43 @@ bool Engine::handleInterface(const Bytes &f, Reply &r, std::string &note)
     }
     closeFrame(r.bytes, 0x15);
     return applyFaults(Target::Interface, 0, name, r, 0x15, note);
+}
+
+bool Engine::markKeyWritten(std::size_t addr, std::size_t count)
+{
+    if (keyWritten_.size() != sc_.key.memory.size()) {
+        keyWritten_.assign(sc_.key.memory.size(), false);
+        keyWrittenCount_ = 0;
+    }
+    for (std::size_t i = addr; i < addr + count && i < keyWritten_.size(); ++i) {
+        if (!keyWritten_[i]) {
+            keyWritten_[i] = true;
+            ++keyWrittenCount_;
+        }
+    }
+    if (keyWrittenCount_ < keyWritten_.size())
+        return false;
+    keyWritten_.clear();
+    keyWrittenCount_ = 0;
+    return true;
+}
+
+bool Engine::collectKey(std::string &note)
+{
+    const KeyCollect collect = effectiveCollect(sc_);
+    Bytes collected = collectAudit(sc_, collect, sc_.key.memory, collectionTime(collect));
+    if (collected.empty()) {
+        note = "key not collected: it holds no created audit key";
+        return false;
+    }
+    sc_.key.memory = std::move(collected);
+    keyWritten_.clear();
+    keyWrittenCount_ = 0;
+    saveKey();
+    const std::string lock = collect.lock ? "lock " + std::to_string(collect.lock) : std::string();
+    const std::string keypad = sc_.keypad.present ? "the keypad" : std::string();
+    note = "key collected by " + keypad + (keypad.empty() || lock.empty() ? "" : " and ") + lock;
+    return true;
 }
 
 void Engine::saveKey()

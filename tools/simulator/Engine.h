@@ -35,6 +35,11 @@ public:
 
     static const uint8_t kkm[4];
 
+    // The technician takes the key to the devices of the scenario's `key collect` (or the
+    // keypad and the first lock) and back: a created key now holds their audit. Returns false,
+    // with the reason in note, when the key holds no created key's header.
+    bool collectKey(std::string &note);
+
 private:
     struct DeviceState {
         bool session = false;
@@ -51,11 +56,16 @@ private:
     bool applyFaults(Target target, int lock, const std::string &command, Reply &r, uint8_t seed, std::string &note);
     bool stopAfterReached(Target target, int lock, int delivered);
     void saveKey();
+    // Records which key bytes a WriteDallas stored; true once every byte has been written.
+    bool markKeyWritten(std::size_t addr, std::size_t count);
 
     Scenario &sc_;
     std::array<DeviceState, 6> locks_{};
     DeviceState keypad_;
     int presenceRequests_ = 0;
+    std::vector<bool> keyWritten_;  // bytes written since the key came or was collected
+    std::size_t keyWrittenCount_ = 0;
+    bool collectDue_ = false;       // a complete write: collect when the key comes back
     std::mt19937 random_;
 };
 

@@ -4,6 +4,16 @@
 
 namespace bhsim {
 
+long daysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    long era = (y >= 0 ? y : y - 399) / 400;
+    long yoe = y - era * 400;
+    long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 namespace {
 
 struct Rng {
@@ -20,17 +30,7 @@ struct Rng {
     bool chance(int percent) { return below(100) < percent; }
 };
 
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-long daysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    long era = (y >= 0 ? y : y - 399) / 400;
-    long yoe = y - era * 400;
-    long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
+// Civil date from days since 1970-01-01 (proleptic Gregorian).
 void civilFromDays(long z, int &y, int &m, int &d)
 {
     z += 719468;

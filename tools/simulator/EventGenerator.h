@@ -16,6 +16,9 @@ struct GenerateParams {
     int openWindow = 5;      // minutes
 };
 
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+long daysFromCivil(int y, int m, int d);
+
 // Returns exactly params.count records, oldest first. The same parameters always give the
 // same records (the generator is a fixed splitmix64, no library distributions).
 std::vector<Record> generateEvents(const GenerateParams &params);

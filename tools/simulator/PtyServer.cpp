@@ -255,9 +255,15 @@ void PtyServer::babble()
     }
 }
 
-void PtyServer::run(volatile const int *stop)
+void PtyServer::run(volatile const int *stop, volatile int *collect)
 {
     while (!*stop) {
+        if (collect && *collect) {
+            *collect = 0;
+            std::string note;
+            engine_.collectKey(note);
+            log("note", note);
+        }
         int timeout = 5;
         if (babbleMs_ > 0) {
             auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextBabble_ - Clock::now()).count();

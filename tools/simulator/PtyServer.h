@@ -19,8 +19,9 @@ public:
 
     // Opens the pty; returns the slave's path or an empty string (error in errno).
     std::string open();
-    // Runs until *stop becomes true.
-    void run(volatile const int *stop);
+    // Runs until *stop becomes true. Whenever *collect is set (by a signal handler), the key is
+    // collected (Engine::collectKey) and *collect cleared.
+    void run(volatile const int *stop, volatile int *collect = nullptr);
 
 private:
     struct Pending {

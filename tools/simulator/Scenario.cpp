@@ -234,6 +234,8 @@ public:
         for (const Lock &l : sc_.locks)
             if (l.present && (l.serial.size() > 9 || l.name.size() > 5 || l.firmware.size() > 4))
                 fail("lock serial (9), name (5) or firmware (4) too long");
+        if (sc_.keyCollect.lock && !sc_.locks[std::size_t(sc_.keyCollect.lock)].present)
+            fail("key collect: lock " + std::to_string(sc_.keyCollect.lock) + " is not in the scenario");
         Bytes &f0 = sc_.keypad.options[0xF0];
         std::string ident = sc_.keypadIdent();
         std::copy(ident.begin(), ident.end(), f0.begin());
@@ -554,7 +556,9 @@ private:
     void key()
     {
         need(2);
-        if (t_[1] == "save") {
+        if (t_[1] == "collect") {
+            collect();
+        } else if (t_[1] == "save") {
             need(3);
             sc_.keySaveFile = t_[2][0] == '/' ? t_[2] : baseDir_ + "/" + t_[2];
         } else if (t_[1] == "change") {
@@ -570,6 +574,34 @@ private:
         } else {
             sc_.key = keyState(1, sc_.key);
         }
+    }
+
+    // key collect lock N|keypad [at YYYY-MM-DD HH:MM:SS]
+    void collect()
+    {
+        KeyCollect c;
+        c.given = true;
+        std::size_t i = 2;
+        if (i < t_.size() && t_[i] == "keypad") {
+            ++i;
+        } else if (i + 1 < t_.size() && t_[i] == "lock") {
+            c.lock = lockNumber(t_[i + 1]);
+            i += 2;
+        } else {
+            fail("expected: key collect lock N|keypad [at YYYY-MM-DD HH:MM:SS]");
+        }
+        if (i < t_.size()) {
+            if (t_.size() != i + 3 || t_[i] != "at")
+                fail("expected: key collect ... at YYYY-MM-DD HH:MM:SS");
+            Date d = parseDate(t_[i + 1]);
+            if (d.y < 2000 || d.y > 2255)
+                fail("collection year must be 2000..2255");
+            int h, m, sec;
+            parseTime(t_[i + 2], h, m, &sec);
+            c.fixedTime = true;
+            c.at = {d.y, d.m, d.d, h, m, sec};
+        }
+        sc_.keyCollect = c;
     }
 
     void fault()

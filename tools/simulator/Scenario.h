@@ -67,6 +67,14 @@ struct KeyState {
     Bytes memory; // 8192 bytes
 };
 
+// `key collect`: which devices write their audit onto a created key, and when.
+struct KeyCollect {
+    bool given = false;       // the scenario has a `key collect` statement
+    int lock = 0;             // 1..5: the keypad (when present) and this lock; 0: the keypad alone
+    bool fixedTime = false;   // `at` given; otherwise the computer's clock at collection
+    std::array<int, 6> at{};  // year, month, day, hour, minute, second
+};
+
 struct KeyChange {
     int after = 0; // applies after this many presence requests
     KeyState key;
@@ -80,6 +88,7 @@ struct Scenario {
     KeyState key;
     std::vector<KeyChange> keyChanges;
     std::string keySaveFile;
+    KeyCollect keyCollect;
     std::vector<Fault> faults;
 
     Scenario();

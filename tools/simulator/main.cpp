@@ -1,5 +1,6 @@
 // bhsim: simulated USB interface, keypad and locks on a pseudo-terminal.
 #include "Engine.h"
+#include "KeyAudit.h"
 #include "PtyServer.h"
 #include "Scenario.h"
 
@@ -13,14 +14,37 @@
 namespace {
 
 volatile sig_atomic_t stopRequested = 0;
+volatile sig_atomic_t collectRequested = 0;
 
 void onSignal(int) { stopRequested = 1; }
+void onCollectSignal(int) { collectRequested = 1; }
 
 int usage()
 {
     std::fprintf(stderr, "usage: bhsim --scenario FILE [--link PATH] [--no-line-rate] [--log FILE]\n"
-                         "       bhsim --scenario FILE --dump\n");
+                         "       bhsim --scenario FILE --dump\n"
+                         "       bhsim --scenario FILE --collect-image OUT [--key-family 0x01|0x21]\n");
     return 2;
+}
+
+// Writes the key memory the scenario's `key collect` leaves on a created key: the scenario's own
+// key when it holds one, otherwise a key created for `family`.
+int writeCollectedImage(const bhsim::Scenario &sc, const std::string &path, int family)
+{
+    bhsim::Bytes memory = sc.key.memory;
+    if (!bhsim::hasAuditHeader(memory))
+        bhsim::createKey(memory, uint8_t(family >= 0 ? family : bhsim::defaultKeyFamily(sc)));
+    const bhsim::KeyCollect collect = bhsim::effectiveCollect(sc);
+    const bhsim::Bytes image = bhsim::collectAudit(sc, collect, memory, bhsim::collectionTime(collect));
+    std::FILE *out = std::fopen(path.c_str(), "wb");
+    bool written = out && std::fwrite(image.data(), 1, image.size(), out) == image.size();
+    if (out)
+        written = std::fclose(out) == 0 && written;
+    if (!written) {
+        std::fprintf(stderr, "bhsim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    return 0;
 }
 
 // Prints what the scenario puts into the devices: texts, the keypad's version byte, records
@@ -59,12 +83,19 @@ void dump(const bhsim::Scenario &sc)
 
 int main(int argc, char **argv)
 {
-    std::string scenarioPath, linkPath, logPath;
+    std::string scenarioPath, linkPath, logPath, collectPath;
     bool lineRate = true;
     bool dumpOnly = false;
+    int keyFamily = -1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--scenario" && i + 1 < argc) scenarioPath = argv[++i];
+        else if (a == "--collect-image" && i + 1 < argc) collectPath = argv[++i];
+        else if (a == "--key-family" && i + 1 < argc) {
+            keyFamily = int(std::strtol(argv[++i], nullptr, 0));
+            if (keyFamily != bhsim::kKeyFamilyTolvik && keyFamily != bhsim::kKeyFamilyAmbrel)
+                return usage();
+        }
         else if (a == "--link" && i + 1 < argc) linkPath = argv[++i];
         else if (a == "--log" && i + 1 < argc) logPath = argv[++i];
         else if (a == "--no-line-rate") lineRate = false;
@@ -84,6 +115,8 @@ int main(int argc, char **argv)
         dump(scenario);
         return 0;
     }
+    if (!collectPath.empty())
+        return writeCollectedImage(scenario, collectPath, keyFamily);
     std::FILE *log = nullptr;
     if (!logPath.empty()) {
         log = std::fopen(logPath.c_str(), "w");
@@ -98,6 +131,10 @@ int main(int argc, char **argv)
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    struct sigaction collect {};
+    collect.sa_handler = onCollectSignal;
+    sigemptyset(&collect.sa_mask);
+    sigaction(SIGUSR1, &collect, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
     bhsim::Engine engine(scenario);
@@ -124,7 +161,7 @@ int main(int argc, char **argv)
     std::printf("%s\n", slave.c_str());
     std::fflush(stdout);
 
-    server.run(reinterpret_cast<volatile const int *>(&stopRequested));
+    server.run(reinterpret_cast<volatile const int *>(&stopRequested), reinterpret_cast<volatile int *>(&collectRequested));
 
     if (!linkPath.empty())
         ::unlink(linkPath.c_str());

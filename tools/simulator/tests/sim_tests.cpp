@@ -1,15 +1,17 @@
 // Tests of the device simulator, driven through its pty like the application does.
-// Usage: bhsim-tests GROUP (crc, link, option, seed, mode, dallas, faults, linerate, scenarios,
-// timelock).
+// Usage: bhsim-tests GROUP (crc, link, option, seed, mode, dallas, collect, faults, linerate,
+// scenarios, timelock).
 #include "Cipher.h"
 #include "Crc8.h"
 #include "SimClient.h"
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
+#include <thread>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -17,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 using namespace simtest;
 
@@ -395,6 +398,293 @@ static void testDallas()
 }
 
 // ---------------------------------------------------------------------------------------
+static std::string run(const std::string &cmd, int &status);
+
+// Key collection: the key image is read here from its byte layout, independently of the
+// simulator's builder: 64 blocks of 126 data bytes and a checksum word, blank (0x55) blocks
+// after the last one used; the data bytes form a payload of a 32-byte header and a chain of
+// "00 type length(2) body" blocks (a date block has 6 bytes) ended by "00 00".
+struct KeyChain {
+    Bytes payload;
+    int badBlocks = 0;
+    bool ended = false;
+    std::vector<std::pair<uint8_t, Bytes>> blocks; // type and body
+    std::vector<std::size_t> separators;           // payload position of each block's separator
+};
+
+static KeyChain parseKey(const Bytes &memory)
+{
+    KeyChain k;
+    for (std::size_t b = 0; b < 64 && memory.size() == 8192; ++b) {
+        const uint8_t *block = memory.data() + 128 * b;
+        if (std::all_of(block, block + 128, [](uint8_t v) { return v == 0x55; }))
+            break;
+        uint16_t sum = 0;
+        for (int i = 0; i < 128; i += 2)
+            sum = uint16_t(sum + (block[i] << 8 | block[i + 1]));
+        k.badBlocks += sum != 0xFFFF && sum != 0;
+        k.payload.insert(k.payload.end(), block, block + 126);
+    }
+    const Bytes &p = k.payload;
+    std::size_t pos = 32;
+    while (pos + 1 < p.size() && p[pos] == 0) {
+        const uint8_t type = p[pos + 1];
+        if (type == 0x00) {
+            k.ended = true;
+            break;
+        }
+        if (pos + 4 > p.size())
+            break;
+        const std::size_t length = type == 0x40 ? 6 : std::size_t(p[pos + 2] << 8 | p[pos + 3]);
+        if (pos + 4 + length > p.size())
+            break;
+        k.separators.push_back(pos);
+        k.blocks.emplace_back(type, Bytes(p.begin() + std::ptrdiff_t(pos + 4), p.begin() + std::ptrdiff_t(pos + 4 + length)));
+        pos += 4 + length;
+    }
+    return k;
+}
+
+// What the application writes onto a key to create it for `family`.
+static Bytes createdKey(uint8_t family)
+{
+    Bytes m(8192, 0x55);
+    std::fill(m.begin(), m.begin() + 128, 0);
+    const uint16_t check = uint16_t(0x7635 - (family * 256 + 1));
+    const uint8_t header[14] = {'A', 'U', 'D', 'T', family, 1, 0, 0x20, uint8_t(check >> 8), uint8_t(check), 1, 1, 3, 0};
+    std::copy(header, header + 14, m.begin());
+    return m;
+}
+
+static bool writeKeyPages(Sim &sim, const Bytes &memory, std::size_t first, std::size_t last)
+{
+    bool ok = true;
+    for (std::size_t page = first; page <= last; ++page) {
+        Bytes params{uint8_t(page / 8), uint8_t(page * 32 % 256), 32};
+        params.insert(params.end(), memory.begin() + std::ptrdiff_t(32 * page), memory.begin() + std::ptrdiff_t(32 * page + 32));
+        ok = ok && sim.exchangeSized(ifaceFrame(0x05, params), 3).size() == 3;
+    }
+    return ok;
+}
+
+static Bytes readKey(Sim &sim)
+{
+    Bytes memory;
+    for (std::size_t page = 0; page < 256; ++page) {
+        Bytes a = sim.exchangeSized(ifaceFrame(0x04, {uint8_t(page / 8), uint8_t(page * 32 % 256), 32}), 35);
+        if (a.size() != 35)
+            return {};
+        memory.insert(memory.end(), a.begin() + 2, a.begin() + 34);
+    }
+    return memory;
+}
+
+static Bytes readFile(const std::string &path)
+{
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    Bytes data(9000);
+    std::size_t n = f ? std::fread(data.data(), 1, data.size(), f) : 0;
+    if (f)
+        std::fclose(f);
+    data.resize(n);
+    return data;
+}
+
+// Seconds from 2000-01-01 00:00:00, as a key record's 4 big-endian bytes.
+static Bytes keyTime(int y, int mo, int d, int h, int mi, int s)
+{
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = mo - 1;
+    t.tm_mday = d;
+    t.tm_hour = h;
+    t.tm_min = mi;
+    t.tm_sec = s;
+    const uint32_t v = uint32_t(timegm(&t) - 946684800);
+    return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+}
+
+static Bytes concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes &p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+static Bytes textBytes(const std::string &s, std::size_t width)
+{
+    std::string t = s;
+    t.resize(width, ' ');
+    return Bytes(t.begin(), t.end());
+}
+
+static const char *kCollect = R"(family tolvik
+keypad name KEYPD
+keypad firmware 4.02
+keypad description KPD200
+keypad date 15/03/21
+event keypad 2024-01-02 08:00:00 64 3
+event keypad 2024-01-02 08:00:05 52 1
+lock 1 serial C21034567
+lock 1 name CV200
+lock 1 firmware 3.07
+lock 1 delay 10
+lock 1 window 05
+lock 1 users 0-1 installed 2 disabled 3 deleted 59 deleted 60 installed
+event lock 1 2024-03-05 14:07:09 1 7
+event lock 1 2024-03-05 14:17:31 5 0
+event lock 1 raw 18 02 30 10 00 00 09 01
+lock 2 name OTHER
+event lock 2 2024-03-05 15:00:00 5 0
+key family 0x0C
+key collect lock 1 at 2024-03-06 09:30:00
+)";
+
+static void checkCollected(const Bytes &memory, const Bytes &writtenHeader)
+{
+    const KeyChain k = parseKey(memory);
+    CHECK(k.badBlocks == 0 && k.ended);
+    CHECK(k.payload.size() >= 32 && Bytes(k.payload.begin(), k.payload.begin() + 32) == Bytes(writtenHeader.begin(), writtenHeader.begin() + 32));
+    CHECK(k.blocks.size() == 5);
+    if (k.blocks.size() != 5)
+        return;
+    CHECK_HEX(k.blocks[0].second, "18 03 06 09 1E 00");
+    CHECK(k.blocks[0].first == 0x40);
+
+    // The lock's configuration block comes right after the date, so that its body holds the
+    // time delay (109), open window (110) and statuses of slots 0..59 (116..130).
+    CHECK(k.blocks[1].first == 0x42 && k.separators[1] == 42 && k.separators[2] == 131);
+    CHECK(k.blocks[1].second.size() == 85 && k.blocks[1].second[0] == 1);
+    CHECK(Bytes(k.blocks[1].second.begin() + 1, k.blocks[1].second.begin() + 59) ==
+          textBytes("SN:C21034567 CV200 V 3.07 T10/05", 58));
+    CHECK(k.payload[109] == 10 && k.payload[110] == 5);
+    Bytes statuses(15, 0xFF);
+    statuses[0] = 0x90;  // slots 0..3: installed, installed, disabled (1 << 4), deleted (2 << 6)
+    statuses[14] = 0xBF; // slots 56..59: unused, unused, unused, deleted
+    CHECK_HEX(Bytes(k.payload.begin() + 116, k.payload.begin() + 131), hex(statuses).c_str());
+
+    CHECK(k.blocks[2].first == 0x42);
+    CHECK(k.blocks[2].second == concat({{0x7E}, textBytes("KEYPD v4.02 KPD200 15/03/21", 32)}));
+
+    // Events newest first; an impossible date is stored as time 0.
+    CHECK(k.blocks[3].first == 0x41);
+    CHECK_HEX(k.blocks[3].second, hex(concat({{0x7E}, keyTime(2024, 1, 2, 8, 0, 5), {52, 1}, keyTime(2024, 1, 2, 8, 0, 0), {64, 3}})).c_str());
+    CHECK(k.blocks[4].first == 0x41);
+    CHECK_HEX(k.blocks[4].second, hex(concat({{0x01}, {0, 0, 0, 0, 9, 1}, keyTime(2024, 3, 5, 14, 17, 31), {5, 0},
+                                              keyTime(2024, 3, 5, 14, 7, 9), {1, 7}})).c_str());
+
+    // Blank from the block after the end of the chain.
+    const std::size_t used = (k.payload.size() / 126) * 128;
+    CHECK(used < 8192 && std::all_of(memory.begin() + std::ptrdiff_t(used), memory.end(), [](uint8_t v) { return v == 0x55; }));
+}
+
+static void testCollect()
+{
+    const Bytes tolvik = createdKey(0x01);
+    char tmpl[] = "/tmp/bhsim-collect-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    Bytes collected;
+    {
+        // Written completely, the key comes back collected; written in part, it does not.
+        Sim sim(std::string(kCollect) + "key save " + dir + "/saved.bin\n");
+        sim.speed(B19200);
+        CHECK(sim.exchange(ifaceFrame(0x06, {})).size() == 11);
+        CHECK(writeKeyPages(sim, tolvik, 0, 254));
+        CHECK(sim.exchange(ifaceFrame(0x06, {})).size() == 11);
+        CHECK(readKey(sim) == tolvik);
+        CHECK(writeKeyPages(sim, tolvik, 255, 255));
+        CHECK(sim.exchange(ifaceFrame(0x06, {})).size() == 11);
+        collected = readKey(sim);
+        checkCollected(collected, tolvik);
+        CHECK(readFile(dir + "/saved.bin") == collected);
+        CHECK(sim.log().find("note key collected by the keypad and lock 1") != std::string::npos);
+
+        // Created again, it collects again; a key written without a created header does not.
+        CHECK(writeKeyPages(sim, tolvik, 0, 255));
+        sim.exchange(ifaceFrame(0x06, {}));
+        CHECK(readKey(sim) == collected);
+        const Bytes zeros(8192, 0);
+        CHECK(writeKeyPages(sim, zeros, 0, 255));
+        sim.exchange(ifaceFrame(0x06, {}));
+        CHECK(readKey(sim) == zeros);
+        CHECK(sim.log().find("key not collected") != std::string::npos);
+    }
+
+    // The command line writes the same image, on a key created for the scenario's family.
+    const std::string bin = BHSIM_PATH;
+    {
+        std::FILE *f = std::fopen((dir + "/c.scn").c_str(), "w");
+        std::fputs(kCollect, f);
+        std::fclose(f);
+    }
+    int st = 0;
+    run(bin + " --scenario " + dir + "/c.scn --collect-image " + dir + "/cli.bin", st);
+    CHECK(st == 0 && readFile(dir + "/cli.bin") == collected);
+    run(bin + " --scenario " + dir + "/c.scn --collect-image " + dir + "/ambrel.bin --key-family 0x21", st);
+    const Bytes ambrel = readFile(dir + "/ambrel.bin");
+    CHECK(st == 0 && ambrel.size() == 8192 && ambrel[4] == 0x21 && parseKey(ambrel).blocks.size() == 5);
+
+    // SIGUSR1 collects at once, here with the default devices (keypad and lock 1) and the
+    // computer's clock.
+    {
+        std::FILE *f = std::fopen((dir + "/created.bin").c_str(), "wb");
+        std::fwrite(tolvik.data(), 1, tolvik.size(), f);
+        std::fclose(f);
+        Sim sim("family tolvik\nlock 1 present\nevent lock 1 2024-03-05 14:07:09 1 7\nkey family 0x0C image " + dir +
+                "/created.bin\n");
+        sim.speed(B19200);
+        kill(sim.pid(), SIGUSR1);
+        for (int i = 0; i < 100 && sim.log().find("key collected") == std::string::npos; ++i)
+            usleep(10000);
+        const KeyChain k = parseKey(readKey(sim));
+        CHECK(k.badBlocks == 0 && k.ended && k.blocks.size() == 5);
+        CHECK(!k.blocks.empty() && k.blocks[0].first == 0x40 && k.blocks[0].second[0] >= 24);
+    }
+
+    // More records than fit: each device keeps its newest, half the room each, or what the
+    // other leaves.
+    struct Fill {
+        int keypad, lock, keptKeypad, keptLock;
+    };
+    const int room = (8064 - 180) / 6; // header, date, both configurations, two events blocks, end
+    for (const Fill &fill : {Fill{2000, 3000, room / 2, room - room / 2}, Fill{100, 3000, 100, room - 100},
+                             Fill{3000, 40, room - 40, 40}}) {
+        std::FILE *f = std::fopen((dir + "/fill.scn").c_str(), "w");
+        std::fprintf(f, "family ambrel\nevents keypad generate %d from 2021-01-01 seed 3\n"
+                        "events lock 1 generate %d from 2021-01-01 seed 4\nkey collect lock 1 at 2024-01-01 00:00:00\n",
+                     fill.keypad, fill.lock);
+        std::fclose(f);
+        run(bin + " --scenario " + dir + "/fill.scn --collect-image " + dir + "/fill.bin", st);
+        const KeyChain k = parseKey(readFile(dir + "/fill.bin"));
+        CHECK(st == 0 && k.badBlocks == 0 && k.ended && k.blocks.size() == 5);
+        if (k.blocks.size() != 5)
+            continue;
+        CHECK(int(k.blocks[3].second.size()) == 1 + 6 * fill.keptKeypad);
+        CHECK(int(k.blocks[4].second.size()) == 1 + 6 * fill.keptLock);
+        // Newest first: the times never grow.
+        for (int b : {3, 4}) {
+            const Bytes &body = k.blocks[std::size_t(b)].second;
+            bool ordered = true;
+            for (std::size_t i = 7; i + 6 <= body.size(); i += 6)
+                ordered = ordered && Bytes(body.begin() + std::ptrdiff_t(i), body.begin() + std::ptrdiff_t(i + 4)) <=
+                                         Bytes(body.begin() + std::ptrdiff_t(i - 6), body.begin() + std::ptrdiff_t(i - 2));
+            CHECK(ordered);
+        }
+    }
+
+    // Scenario errors name the problem.
+    for (const char *bad : {"key collect lock 3\n", "key collect lock 1 at 1999-01-01 00:00:00\n", "key collect\n"}) {
+        std::FILE *f = std::fopen((dir + "/bad.scn").c_str(), "w");
+        std::fprintf(f, "lock 1 present\n%s", bad);
+        std::fclose(f);
+        std::string err = run(bin + " --scenario " + dir + "/bad.scn --dump 2>&1", st);
+        CHECK(st != 0 && err.find("collect") != std::string::npos);
+    }
+    std::system(("rm -rf " + dir).c_str());
+}
+
+// ---------------------------------------------------------------------------------------
 static void testFaults()
 {
     std::string scn = std::string(kBase) + R"(
@@ -752,7 +1042,8 @@ int main(int argc, char **argv)
         {"crc", testCrc},       {"link", testLink},         {"option", testOption},
         {"seed", testSeed},     {"mode", testMode},         {"dallas", testDallas},
         {"faults", [] { testFaults(); testReadOptionEchoAndSilentKeypad(); testTruncateBabbleZeros(); }},
-        {"linerate", testLineRate}, {"scenarios", testScenarios}, {"timelock", testTimeLock}};
+        {"linerate", testLineRate}, {"scenarios", testScenarios}, {"timelock", testTimeLock},
+        {"collect", testCollect}};
     if (argc != 2 || !groups.count(argv[1])) {
         std::fprintf(stderr, "usage: bhsim-tests GROUP\n");
         return 2;
