@@ -20,12 +20,18 @@
 #include "device/SerialLink.h"
 #include "timelock/DownloadTlDialog.h"
 #include "timelock/TimeLockTexts.h"
+#include "documents/AuditFile.h"
 #include "documents/PdfExport.h"
 #include "documents/XlsxExport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTextStream>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -83,6 +89,8 @@ MainWindow::MainWindow(QWidget *parent, PortSource ports)
         restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray());
         restoreState(settings.value(QStringLiteral("mainWindowState")).toByteArray(), 0);
     }
+
+    setAcceptDrops(true);
 
     filtersBuilt = false;
     portList = portSource();
@@ -273,7 +281,29 @@ void MainWindow::prepareDialog(QDialog *dialog) const
 
 void MainWindow::on_buttonNew_clicked()
 {
-    ResetContent();
+    if (mayDiscardAudit())
+        ResetContent();
+}
+
+bool MainWindow::mayDiscardAudit()
+{
+    if (!unsavedAudit)
+        return true;
+    return QMessageBox::question(this, applicationTitle, tr("The audit on screen has not been saved. Discard it?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void MainWindow::showMessage(bool critical, const QString &text)
+{
+    if (messageStream) {
+        *messageStream << messagePrefix << text << Qt::endl;
+        return;
+    }
+    if (critical)
+        QMessageBox::critical(this, applicationTitle, text);
+    else
+        QMessageBox::information(this, applicationTitle, text);
 }
 
 void MainWindow::ResetContent()
@@ -293,6 +323,7 @@ void MainWindow::ResetContent()
                           ui->labelDlDate})
         label->clear();
     resetAudit();
+    unsavedAudit = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -361,7 +392,7 @@ void MainWindow::onAmbrel2AuditDl() { DownloadAudit(3); }
 
 void MainWindow::DownloadAudit(int family)
 {
-    if (!refreshAndCheckInterfaces())
+    if (!refreshAndCheckInterfaces() || !mayDiscardAudit())
         return;
     ResetContent();  // the key image is cleared with the other raw buffers
     directAudit = true;
@@ -383,6 +414,7 @@ void MainWindow::DownloadAudit(int family)
     MergeEvents();
     FilterEvents();
     ParseListView();
+    unsavedAudit = true;
 }
 
 // ---- decoding chain --------------------------------------------------------------------------
@@ -413,14 +445,14 @@ void MainWindow::ParseEventsBuffer(const unsigned char *image)
     for (const KeyImage::Message message : decoded.messages) {
         switch (message) {
         case KeyImage::Message::CrcError:
-            QMessageBox::critical(this, applicationTitle, tr("CRC error"));
+            showMessage(true, tr("CRC error"));
             break;
         case KeyImage::Message::DataError:
             ResetContent();
-            QMessageBox::critical(this, applicationTitle, tr("Dallas key data error"));
+            showMessage(true, tr("Dallas key data error"));
             return;
         case KeyImage::Message::KeyEmpty:
-            QMessageBox::information(this, applicationTitle, tr("The Dallas audit key is empty"));
+            showMessage(false, tr("The Dallas audit key is empty"));
             return;
         }
     }
@@ -838,5 +870,122 @@ void MainWindow::onTimeLock()
 void MainWindow::onTolvikAudit() {}
 void MainWindow::onAmbrelAudit() {}
 void MainWindow::on_toolButton_2_clicked() {}
-void MainWindow::on_buttonSave_clicked() {}
-void MainWindow::on_buttonOpen_clicked() {}
+
+
+// ---- audit files -----------------------------------------------------------------------------
+
+void MainWindow::setFileTitle(const QString &path)
+{
+    setPlainTitle();
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName());
+}
+
+void MainWindow::on_buttonSave_clicked()
+{
+    if (events.isEmpty())
+        return;
+    const unsigned char deviceCode = cellText(0, EventTexts::ColumnDevice) == tr("Keypad")
+                                         ? AuditFile::KeypadDeviceCode
+                                         : AuditFile::LockDeviceCode;
+    const AuditFile::Content content = AuditFile::capture(*this, ui->labelDlDate->text(), deviceCode);
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), QString(), tr("Brevant Harlen Audit Files (*.aud)"));
+    if (path.isEmpty())
+        return;
+    // A file that could not be written whole is said so: the title keeps telling what the
+    // audit on screen is, and an existing file is left as it was.
+    QString error;
+    if (!AuditFile::save(path, content, &error)) {
+        QMessageBox::critical(this, applicationTitle, error);
+        return;
+    }
+    unsavedAudit = false;
+    setFileTitle(path);
+}
+
+void MainWindow::on_buttonOpen_clicked()
+{
+    if (!mayDiscardAudit())
+        return;
+    ResetContent();
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), tr("Brevant Harlen Audit Files (*.aud)"));
+    if (!path.isEmpty())
+        OpenAuditFile(path);
+}
+
+bool MainWindow::OpenAuditFile(const QString &path)
+{
+    AuditFile::Content content;
+    AuditFileReader reader;
+    const bool valid = reader.readFile(path, content);
+    directAudit = content.directAudit;
+    if (!valid) {
+        showMessage(true, tr("File not valid"));
+        return false;
+    }
+
+    ui->labelDlDate->setText(content.label);
+    AuditFile::restore(content, *this);
+    if (directAudit) {
+        ParseEvents(content.deviceCode);
+        ParseT1();
+        ParseT2();
+        ParseT3();
+        ParseCl();
+        ParseOp();
+        ParseDst();
+        ParseConfig();
+    } else {
+        ParseEventsBuffer(keyImage);
+    }
+    MergeEvents();
+    FilterEvents();
+    ParseListView();
+    setFileTitle(path);
+    return true;
+}
+
+namespace {
+
+// The one audit file a drag carries, or an empty string.
+QString droppedAuditFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return QString();
+    const QString path = mime->urls().first().toLocalFile();
+    return QFileInfo(path).suffix().compare(QLatin1String("aud"), Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedAuditFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedAuditFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // As the Open button does once its dialog has named the file.
+    if (!mayDiscardAudit())
+        return;
+    ResetContent();
+    OpenAuditFile(path);
+}
+
+bool MainWindow::ExportTo(const QString &path, QString *error)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return PdfExport::write(path, tableRows(ui->tableWidget), ui->labelDlDate->text(), error);
+    if (suffix == QLatin1String("xlsx"))
+        return XlsxExport::write(path, tableRows(ui->tableWidget), error);
+    if (error)
+        *error = tr("The name must end in .pdf or .xlsx.");
+    return false;
+}

@@ -15,6 +15,7 @@ class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
+class QTextStream;
 namespace Ui { class MainWindow; }
 
 // The application's one window. It owns the audit on screen (the raw buffers, the decoded
@@ -33,6 +34,24 @@ public:
     ~MainWindow() override;
 
     const QStringList &interfaceList() const { return portList; }
+
+    // Opens an audit file: what the Open button does once its file dialog has named the file,
+    // also taken by a file named on the command line, a dropped file and a conversion without
+    // a window. The window must have been reset. True when the file was valid and is shown.
+    bool OpenAuditFile(const QString &path);
+    // Writes the events table (every row, hidden ones too) to `path`, a PDF or an Excel
+    // workbook by its suffix, with the exporters of the Export menu. False, with the reason in
+    // `error`, when it could not be written.
+    bool ExportTo(const QString &path, QString *error);
+    // Sends the messages of the opening path to `stream` instead of message boxes (a conversion
+    // without a window), each line beginning with `prefix`; nullptr restores the boxes.
+    void setMessageStream(QTextStream *stream, const QString &prefix = QString())
+    {
+        messageStream = stream;
+        messagePrefix = prefix;
+    }
+    // Whether the audit on screen came from a device and has not been saved since.
+    bool hasUnsavedAudit() const { return unsavedAudit; }
 
     void SetupWidgets();
     void SetupMenu();
@@ -99,11 +118,19 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void applyLanguage(int value);
     void switchLanguage(int index);  // index in the language menu
     void DownloadAudit(int family);
+    // True when nothing unsaved is on screen, or the user agrees to discard it.
+    bool mayDiscardAudit();
+    // A critical or information message: a box titled with the application title, or a line
+    // on the message stream.
+    void showMessage(bool critical, const QString &text);
+    void setFileTitle(const QString &path);
     void BuildFilterBar();
     bool refreshAndCheckInterfaces();
     QString selectedPortName() const;
@@ -144,4 +171,8 @@ private:
     QNetworkAccessManager *networkManager = nullptr;
     QString applicationTitle;
     PortSource portSource;
+
+    bool unsavedAudit = false;  // downloaded or read from a key, not saved since
+    QTextStream *messageStream = nullptr;
+    QString messagePrefix;
 };

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>
@@ -148,6 +149,21 @@ bool chooseMenuEntry(QToolButton *button, const QString &entryText)
     QTest::mouseClick(button, Qt::LeftButton);
     poll.stop();
     return clicked;
+}
+
+QStringList tableRows(const QWidget *window, const char *tableName)
+{
+    QStringList rows;
+    const auto *table = window->findChild<QTableWidget *>(QLatin1String(tableName));
+    if (!table)
+        return {QStringLiteral("(no table %1)").arg(QLatin1String(tableName))};
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 bool answerFileDialog(QWidget *modal, const QString &path)

@@ -48,6 +48,9 @@ ModalLog driveModals(const std::function<void()> &action, const std::function<bo
 // the menu has closed and what the entry started has returned (modal windows it raises can be
 // answered with driveModals around this call). False when the menu or the entry was not found.
 bool chooseMenuEntry(QToolButton *button, const QString &entryText);
+
+// The rows of the table widget `tableName` inside `window`, each row's cell texts joined by '|'.
+QStringList tableRows(const QWidget *window, const char *tableName);
 // Answers a save-file dialog as a user does: types `path` into its file name field and presses
 // its Save button; an empty path presses Cancel. False when `modal` is not a file dialog.
 bool answerFileDialog(QWidget *modal, const QString &path);
