@@ -2,6 +2,7 @@
 #include "acquisition/DownloadAuditWorker.h"
 #include "audit/AuditState.h"
 #include "device/Protocol.h"
+#include "device/SerialLink.h"
 #include "testsupport/SimulatorProcess.h"
 #include "testsupport/TestSupport.h"
 
@@ -167,6 +168,9 @@ void TestDownloadAudit::initTestCase()
     TestSupport::useFreshApplicationDir();
     if (!SimulatorProcess::available())
         QSKIP("device simulator not built");
+    // The simulator answers each request at once, in one piece: a short quiet gap keeps the
+    // hundreds of exchanges quick without changing what the worker does.
+    SetQuietGapForTesting(5);
 }
 
 void TestDownloadAudit::download_data()
@@ -506,13 +510,14 @@ void TestDownloadAudit::allZeroExtendedStartRecordIsNotStored()
     QCOMPARE(sim.requests(Code::AuditStart), 0);
 }
 
-// A device that never stops sending cannot hold the download: each exchange ends by its
-// deadline and the step reports its failure.
+// A device that never stops sending (a byte every 2 ms, well inside the quiet gap) cannot hold
+// the download: each exchange ends when the answer outgrows its buffer or by its deadline, and
+// the step reports its failure.
 void TestDownloadAudit::babblingDeviceEndsTheDownload()
 {
     SimulatorProcess sim;
     QVERIFY2(sim.start(scenario(Protocol::Corvane, KeypadAddress, 3, "no", 60,
-                                "fault babble keypad OpenSession interval=10\n")),
+                                "fault babble keypad OpenSession interval=2\n")),
              qPrintable(sim.errorString()));
 
     const Outcome out = ::download(sim.slavePath(), KeypadAddress, 0, Protocol::Corvane);
@@ -525,7 +530,7 @@ void TestDownloadAudit::cancelEndsABabblingExchangePromptly()
 {
     SimulatorProcess sim;
     QVERIFY2(sim.start(scenario(Protocol::Corvane, KeypadAddress, 3, "no", 60,
-                                "fault babble keypad OpenSession interval=10\n")),
+                                "fault babble keypad OpenSession interval=2\n")),
              qPrintable(sim.errorString()));
 
     QElapsedTimer sinceCancel;
