@@ -28,4 +28,9 @@ QString settingsPath()
     return applicationDir() + QStringLiteral("/Settings.ini");
 }
 
+QStringList catalogueDirs()
+{
+    return {applicationDir()};
+}
+
 }  // namespace AppPaths

@@ -206,17 +206,22 @@ void MainWindow::SetupMenu()
     ui->btnLanguage->setMenu(languageMenu);
 }
 
+bool switchTranslator(QTranslator &translator, const QString &fileName)
+{
+    qApp->removeTranslator(&translator);
+    for (const QString &dir : AppPaths::catalogueDirs()) {
+        if (translator.load(fileName, dir))
+            return qApp->installTranslator(&translator);
+    }
+    return false;
+}
+
 void MainWindow::loadLanguage(const QString &code)
 {
     if (code == currentLanguage)
         return;
     currentLanguage = code;
     QLocale::setDefault(QLocale(code));
-    auto switchTranslator = [](QTranslator &translator, const QString &fileName) {
-        qApp->removeTranslator(&translator);
-        if (translator.load(fileName, AppPaths::applicationDir()))
-            qApp->installTranslator(&translator);
-    };
     switchTranslator(appTranslator, QStringLiteral("audit_%1.qm").arg(code));
     switchTranslator(qtTranslator, QStringLiteral("qt_%1.qm").arg(code));
 }

@@ -18,6 +18,11 @@ class QPushButton;
 class QTextStream;
 namespace Ui { class MainWindow; }
 
+// Replaces one installed catalogue: removes `translator` from the application, loads `fileName`
+// from the first folder of AppPaths::catalogueDirs() that has it and, only if that worked,
+// installs it again. A missing catalogue leaves the texts it would translate in English.
+bool switchTranslator(QTranslator &translator, const QString &fileName);
+
 // The application's one window. It owns the audit on screen (the raw buffers, the decoded
 // configuration and the event lists it inherits from AuditState), the interface list and the
 // menus, and starts every operation. The decoding, texts and device work live in the

@@ -6,11 +6,6 @@ namespace ReportHtml {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 constexpr char Families[] = "Tahoma,Arial,Calibri";
 
 }  // namespace
@@ -19,7 +14,7 @@ QString header()
 {
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: ") + QLatin1String(Families)
         + QStringLiteral("; font-size: 10pt;\">  <tbody>\t<tr style=\"vertical-align: top;\">\t  <td width=\"50%\">       <b>")
-        + tr("Audit").toHtmlEscaped() + QStringLiteral("</b>\t  </td>\t</tr>  </tbody></table>");
+        + QCoreApplication::translate("MainWindow", "Audit").toHtmlEscaped() + QStringLiteral("</b>\t  </td>\t</tr>  </tbody></table>");
 }
 
 QString tableTemplate()
@@ -27,11 +22,11 @@ QString tableTemplate()
     // Built by concatenation: "%1" must stay the only placeholder, whatever the translations hold.
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; padding: 50px; font-family: ") + QLatin1String(Families)
         + QStringLiteral("; font-size: 8pt;\">  <tr>    <td width=\"4%\" align=\"left\" ><b>")
-        + tr("#").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"10%\" align=\"left\" ><b>")
-        + tr("Device").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"18%\" align=\"left\" ><b>")
-        + tr("Date").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"14%\" align=\"left\" ><b>")
-        + tr("User").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"54%\" align=\"left\" ><b>")
-        + tr("Event").toHtmlEscaped() + QStringLiteral("</b></td>  </tr>%1</table>");
+        + QCoreApplication::translate("MainWindow", "#").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"10%\" align=\"left\" ><b>")
+        + QCoreApplication::translate("MainWindow", "Device").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"18%\" align=\"left\" ><b>")
+        + QCoreApplication::translate("MainWindow", "Date").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"14%\" align=\"left\" ><b>")
+        + QCoreApplication::translate("MainWindow", "User").toHtmlEscaped() + QStringLiteral("</b></td>    <td width=\"54%\" align=\"left\" ><b>")
+        + QCoreApplication::translate("MainWindow", "Event").toHtmlEscaped() + QStringLiteral("</b></td>  </tr>%1</table>");
 }
 
 QString rowTemplate()
@@ -49,7 +44,9 @@ QString row(const EventTexts::EventRowTexts &texts)
 QString footer(const QString &fileName, const QString &downloadLabel)
 {
     const QString cell = QStringLiteral("<td width=\"%1\" align=\"center\" valign=\"middle\" style=\"font-size: 9pt;\">");
-    const QString page = QStringLiteral("%1 &page; %2 &total;").arg(tr("Page").toHtmlEscaped(), tr("of").toHtmlEscaped());
+    const QString page = QStringLiteral("%1 &page; %2 &total;")
+                             .arg(QCoreApplication::translate("MainWindow", "Page").toHtmlEscaped(),
+                                  QCoreApplication::translate("MainWindow", "of").toHtmlEscaped());
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: ") + QLatin1String(Families)
         + QStringLiteral(";\">  <tbody>\t<tr>     ")
         + cell.arg(QStringLiteral("40%")) + fileName.toHtmlEscaped() + QStringLiteral("\t  </td>\t  ")

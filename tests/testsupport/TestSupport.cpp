@@ -30,6 +30,19 @@
 
 namespace TestSupport {
 
+bool installCatalogues()
+{
+    const QDir from(QStringLiteral(BHA_CATALOGUE_DIR));
+    const QStringList catalogues = from.entryList({QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString &name : catalogues) {
+        const QString target = QDir(AppPaths::applicationDir()).filePath(name);
+        QFile::remove(target);
+        if (!QFile::copy(from.filePath(name), target))
+            return false;
+    }
+    return !catalogues.isEmpty();
+}
+
 EventsTable makeEvent(quint8 device, qint64 time, qint32 code, qint32 user)
 {
     EventsTable event;

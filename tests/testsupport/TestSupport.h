@@ -17,6 +17,10 @@ namespace TestSupport {
 // An event as a decoder makes it; prevCode and prevUser stay -1, number empty.
 EventsTable makeEvent(quint8 device, qint64 time, qint32 code, qint32 user);
 
+// Copies the translation catalogues the build made (the program's and the toolkit's) into the
+// application directory, where the program looks for them. False when there are none.
+bool installCatalogues();
+
 // Gives the test a fresh, private application directory (Settings.ini lives there),
 // so tests never share settings and CTest can run them in parallel. Returns its path.
 QString useFreshApplicationDir();
