@@ -206,6 +206,15 @@ void MainWindow::SetupMenu()
     ui->btnLanguage->setMenu(languageMenu);
 }
 
+QString languageCode(int settingValue)
+{
+    for (const Language &language : Languages) {
+        if (language.value == settingValue)
+            return QString::fromLatin1(language.code);
+    }
+    return QStringLiteral("en");
+}
+
 bool switchTranslator(QTranslator &translator, const QString &fileName)
 {
     qApp->removeTranslator(&translator);
@@ -834,7 +843,8 @@ struct TimeLockCopy
 
 void MainWindow::onTimeLock()
 {
-    if (!refreshAndCheckInterfaces())
+    // A programme read from a keypad replaces a Dallas key's audit on screen.
+    if (!refreshAndCheckInterfaces() || (!directAudit && !mayDiscardAudit()))
         return;
 
     // The time-lock programme joins the audit on screen. Bytes the keypad does not send
@@ -868,6 +878,7 @@ void MainWindow::onTimeLock()
         ParseCl();
     }
     ParseDst();
+    unsavedAudit = true;
 }
 
 // ---- operations that arrive with later work ---------------------------------------------------

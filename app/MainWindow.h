@@ -18,6 +18,9 @@ class QPushButton;
 class QTextStream;
 namespace Ui { class MainWindow; }
 
+// The language code of a value of the "Language" setting ("en" for any value out of range).
+QString languageCode(int settingValue);
+
 // Replaces one installed catalogue: removes `translator` from the application, loads `fileName`
 // from the first folder of AppPaths::catalogueDirs() that has it and, only if that worked,
 // installs it again. A missing catalogue leaves the texts it would translate in English.

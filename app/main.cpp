@@ -1,9 +1,12 @@
+#include "app/AppPaths.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
 #include <QTextStream>
 #include <QTimer>
 
@@ -61,6 +64,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(Application::Title));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Application::Version));
 
+    // The command line's own texts (help, usage) in the language the user chose; the window
+    // installs its catalogues itself.
+    QTranslator commandLineTexts;
+    const int language = QSettings(AppPaths::settingsPath(), QSettings::IniFormat).value(QStringLiteral("Language"), 1).toInt();
+    switchTranslator(commandLineTexts, QStringLiteral("audit_%1.qm").arg(languageCode(language)));
+
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(Application::Title));
     parser.addHelpOption();
@@ -74,10 +83,12 @@ int main(int argc, char *argv[])
                                  QCoreApplication::translate("main", "An audit file (.aud) to open."));
     parser.process(app);
     const QStringList files = parser.positionalArguments();
+    const QString usageError = QCoreApplication::translate("main", "--export needs one audit file.");
+    QCoreApplication::removeTranslator(&commandLineTexts);
 
     if (parser.isSet(exportOption)) {
         if (files.size() != 1) {
-            QTextStream(stderr) << QCoreApplication::translate("main", "--export needs one audit file.") << Qt::endl;
+            QTextStream(stderr) << usageError << Qt::endl;
             return UsageError;
         }
         return convert(parser.value(exportOption), files.first());

@@ -4,7 +4,8 @@
 
 AuditState::AuditState()
 {
-    std::memset(userStatus, 0, sizeof userStatus);
+    // No user slot is in use until an audit says so (a key's lock block sets slots 0..59 only).
+    std::memset(userStatus, 0xFF, sizeof userStatus);
     resetBuffers();
 }
 

@@ -510,14 +510,23 @@ void TestDownloadAudit::allZeroExtendedStartRecordIsNotStored()
     QCOMPARE(sim.requests(Code::AuditStart), 0);
 }
 
-// A device that never stops sending (a byte every 2 ms, well inside the quiet gap) cannot hold
-// the download: each exchange ends when the answer outgrows its buffer or by its deadline, and
-// the step reports its failure.
+// The babbling tests run with the real 40 ms quiet gap: the simulator's bytes, 10 ms apart, must
+// never leave it quiet for that long, whatever the load.
+class RealQuietGap
+{
+public:
+    RealQuietGap() { SetQuietGapForTesting(0); }
+    ~RealQuietGap() { SetQuietGapForTesting(5); }
+};
+
+// A device that never stops sending cannot hold the download: each exchange ends when the
+// answer outgrows its buffer or by its deadline, and the step reports its failure.
 void TestDownloadAudit::babblingDeviceEndsTheDownload()
 {
+    RealQuietGap gap;
     SimulatorProcess sim;
     QVERIFY2(sim.start(scenario(Protocol::Corvane, KeypadAddress, 3, "no", 60,
-                                "fault babble keypad OpenSession interval=2\n")),
+                                "fault babble keypad OpenSession interval=10\n")),
              qPrintable(sim.errorString()));
 
     const Outcome out = ::download(sim.slavePath(), KeypadAddress, 0, Protocol::Corvane);
@@ -528,9 +537,10 @@ void TestDownloadAudit::babblingDeviceEndsTheDownload()
 
 void TestDownloadAudit::cancelEndsABabblingExchangePromptly()
 {
+    RealQuietGap gap;
     SimulatorProcess sim;
     QVERIFY2(sim.start(scenario(Protocol::Corvane, KeypadAddress, 3, "no", 60,
-                                "fault babble keypad OpenSession interval=2\n")),
+                                "fault babble keypad OpenSession interval=10\n")),
              qPrintable(sim.errorString()));
 
     QElapsedTimer sinceCancel;
