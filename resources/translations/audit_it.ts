@@ -503,12 +503,12 @@ audit Dallas</translation>
     <message>
         <location line="+86"/>
         <source>Set</source>
-        <translation>Applica</translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation>Azzera</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location line="+183"/>
