@@ -6,47 +6,47 @@
     <message>
         <location filename="../../app/AboutDialog.ui" line="+14"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Qt</translation>
     </message>
     <message>
         <location filename="../../app/AboutDialog.cpp" line="+37"/>
         <source>Copyright © 2026 Brevant Harlen Locks Ltd. All rights reserved.&lt;br&gt;Unauthorised copying or distribution of this program is prohibited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Brevant Harlen Locks Ltd. Tutti i diritti riservati.&lt;br&gt;La copia o la distribuzione non autorizzata di questo programma è vietata.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Telephone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fax: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax: %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun aggiornamento disponibile</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
     </message>
 </context>
 <context>
@@ -54,22 +54,22 @@
     <message>
         <location filename="../../device/DeviceWorker.cpp" line="+60"/>
         <source>this account may not use the port. Add it to the group that owns the port (&quot;dialout&quot; on most systems) and log in again; the installed package lets the logged-in user use the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>questo account non può usare la porta. Aggiungerlo al gruppo proprietario della porta (&quot;dialout&quot; nella maggior parte dei sistemi) e rientrare nella sessione; il pacchetto installato consente all&apos;utente collegato di usare l&apos;interfaccia.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the port does not exist. The interface may have been unplugged: plug it in and press the refresh button.</source>
-        <translation type="unfinished"></translation>
+        <translation>la porta non esiste. L&apos;interfaccia potrebbe essere stata scollegata: ricollegarla e premere il pulsante di aggiornamento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the port is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>la porta è usata da un altro programma. Chiudere quel programma e riprovare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the port could not be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire la porta (%1).</translation>
     </message>
 </context>
 <context>
@@ -77,12 +77,12 @@
     <message>
         <location filename="../../acquisition/DownloadAuditDialog.cpp" line="+14"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Waiting for Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della chiave Dallas...</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     <message>
         <location filename="../../acquisition/DownloadAuditWorker.cpp" line="+51"/>
         <source>Downloading audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarico dell&apos;audit in corso...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -98,39 +98,39 @@
         <location line="+17"/>
         <location line="+71"/>
         <source>No answer from keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dalla tastiera</translation>
     </message>
     <message>
         <location line="-158"/>
         <location line="+107"/>
         <source>No answer from lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dalla serratura</translation>
     </message>
     <message>
         <location line="-97"/>
         <location line="+21"/>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di comunicazione</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi letti: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The download stopped at %1 events: older events, if any, were left on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo scarico si è fermato a %1 eventi: gli eventi più vecchi, se presenti, sono rimasti nel dispositivo.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Unable to open USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
     </message>
 </context>
 <context>
@@ -138,12 +138,12 @@
     <message>
         <location filename="../../timelock/DownloadTlDialog.cpp" line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Waiting for Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della chiave Dallas...</translation>
     </message>
 </context>
 <context>
@@ -151,27 +151,27 @@
     <message>
         <location filename="../../timelock/DownloadTlWorker.cpp" line="+84"/>
         <source>Downloading time lock...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarico del blocco orario in corso...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di comunicazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No answer from keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dalla tastiera</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to open USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
 </context>
 <context>
@@ -179,274 +179,276 @@
     <message>
         <location filename="../../app/MainWindow.ui" line="+7"/>
         <source>Brevant Harlen Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevant Harlen Audit</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta audit</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea chiave
+audit Dallas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Read Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi chiave
+audit Dallas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../app/MainWindow.cpp" line="+887"/>
         <location filename="../../audit/EventTexts.cpp" line="+110"/>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware:</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Firmware date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data firmware:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../audit/EventTexts.cpp" line="+0"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di apertura:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di apertura:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco orario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closing periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodi di chiusura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opening periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodi di apertura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora legale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco orario 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco orario 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco orario 3</translation>
     </message>
     <message>
         <location filename="../../app/MainWindow.cpp" line="-827"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Olandese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Export to Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in Excel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ambrel (2 users) Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Ambrel (2 utenti)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ambrel Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Ambrel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tolvik Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Tolvik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time Lock - DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco orario - Ora legale</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Unable to find any USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna interfaccia USB trovata</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The audit on screen has not been saved. Discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audit visualizzato non è stato salvato. Scartarlo?</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>CRC error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore CRC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dallas key data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nei dati della chiave Dallas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Dallas audit key is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave audit Dallas è vuota</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../documents/ReportHtml.cpp" line="+25"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../documents/ReportHtml.cpp" line="+1"/>
         <location filename="../../documents/XlsxExport.cpp" line="+188"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../documents/ReportHtml.cpp" line="+1"/>
         <location filename="../../documents/XlsxExport.cpp" line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -455,464 +457,465 @@ audit key</source>
         <location filename="../../documents/ReportHtml.cpp" line="+1"/>
         <location filename="../../documents/XlsxExport.cpp" line="+0"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <location line="-14"/>
         <location filename="../../documents/ReportHtml.cpp" line="+1"/>
         <location filename="../../documents/XlsxExport.cpp" line="+1"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>Closing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura</translation>
     </message>
     <message>
         <location line="-4"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>Opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data inizio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data fine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Pdf Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Excel Files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+107"/>
         <location line="+20"/>
         <source>Brevant Harlen Audit Files (*.aud)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Brevant Harlen Audit (*.aud)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>File non valido</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>The name must end in .pdf or .xlsx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome deve terminare con .pdf o .xlsx.</translation>
     </message>
     <message>
         <location filename="../../audit/ConfigTexts.cpp" line="-3"/>
         <location filename="../../audit/EventTexts.cpp" line="+11"/>
         <location line="+19"/>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../audit/EventTexts.cpp" line="+2"/>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Manager</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabilitato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellato</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Download time and date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora dello scarico: </translation>
     </message>
     <message>
         <location filename="../../audit/EventTexts.cpp" line="-121"/>
         <source>Valid code (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice valido (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Code changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice modificato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor in open position (bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore in posizione di apertura (chiavistello non aperto) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolt open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiavistello aperto (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor in open position (low battery - bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore in posizione di apertura (batteria scarica - chiavistello non aperto) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolt open (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiavistello aperto (batteria scarica) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di apertura avviato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open window started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di apertura avviata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di apertura variabile avviato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absolute time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di apertura assoluto avviato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valid code with silent alarm (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice valido con allarme silenzioso (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote block (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco remoto (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low battery detected during opening (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria scarica rilevata durante l&apos;apertura (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor timeout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout motore (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente abilitato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente installato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente disabilitato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente cancellato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre-setup ended (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preconfigurazione terminata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time delay and open window changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di apertura e finestra di apertura modificati (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Block function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione blocco attivata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unblock function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione sblocco attivata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time and date changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora modificate (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weekly time lock changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco orario settimanale modificato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ORMEL Dallas key installed/changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave Dallas ORMEL installata/modificata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura installata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura rimossa (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DST mode changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ora legale modificata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Menu access (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al menu (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access to block/unblock function (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso alla funzione blocco/sblocco (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC-Link enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link abilitato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC-Link disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link disabilitato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configuration changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione modificata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closing periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodi di chiusura modificati (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opening periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodi di apertura modificati (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dynamic codes activated with software (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici dinamici attivati tramite software (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temporary time lock extension changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione temporanea del blocco orario modificata (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Door opened (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta aperta (sensore REED) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Door closed (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta chiusa (sensore REED) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RTC error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore RTC (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Power re-enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione ripristinata (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU restart (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio CPU (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong try (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo errato (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time penalty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di penalità (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count stopped (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio interrotto (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolt closed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiavistello chiuso (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock reset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset serratura (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memories and RTC initialization (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione memorie e RTC (%1)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Lock installed/removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura installata/rimossa (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dynamic codes enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici dinamici abilitati (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto (%1)</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Dynamic user</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente dinamico</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+2"/>
         <source>Dynamic user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente dinamico %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente %1</translation>
     </message>
     <message>
         <location filename="../../documents/AuditFile.cpp" line="+173"/>
         <source>Unable to save the audit to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;audit in %1:
+%2</translation>
     </message>
     <message>
         <location filename="../../documents/FileWriting.cpp" line="+23"/>
         <source>The disk is full: only part of the file could be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno: è stato possibile scrivere solo una parte del file.</translation>
     </message>
     <message>
         <location filename="../../documents/XlsxExport.cpp" line="+24"/>
         <source>The workbook could not be written whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la cartella di lavoro per intero.</translation>
     </message>
     <message>
         <location filename="../../timelock/TimeLockTexts.cpp" line="+13"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenica</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martedì</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovedì</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Venerdì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabato</translation>
     </message>
     <message>
         <location filename="../../documents/ReportHtml.cpp" line="-12"/>
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
 </context>
 <context>
@@ -920,62 +923,62 @@ audit key</source>
     <message>
         <location filename="../../acquisition/SelectLockDialog.ui" line="+14"/>
         <source>Brevant Harlen Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevant Harlen Audit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Number of events to download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di eventi da scaricare:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>(0 = all)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = tutti)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona serratura</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura 1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura 2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura 3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura 4</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Serratura 5</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -983,42 +986,42 @@ audit key</source>
     <message>
         <location filename="../../app/SettingsDialog.ui" line="+24"/>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato data</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>gg/mm/aaaa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>mm/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/gg/aaaa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hour format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato ora</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ore</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1026,37 +1029,37 @@ audit key</source>
     <message>
         <location filename="../../documents/TextPrinter.cpp" line="+319"/>
         <source>The margins, header and footer leave no room for the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Margini, intestazione e piè di pagina non lasciano spazio per il testo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The text cannot be laid out on the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impaginare il testo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no page to print in the range chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna pagina da stampare nell&apos;intervallo scelto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The output cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la destinazione di stampa.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The output failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La generazione del documento non è riuscita.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa documento</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF</translation>
     </message>
 </context>
 <context>
@@ -1064,32 +1067,32 @@ audit key</source>
     <message>
         <location filename="../../app/UpdateDialog.ui" line="+14"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento dell&apos;aggiornamento in corso...</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../../app/UpdateDialog.cpp" line="+63"/>
         <source>Unable to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare l&apos;aggiornamento</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update file has been copied to Downloads folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di aggiornamento è stato copiato nella cartella Download</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile installare l&apos;aggiornamento</translation>
     </message>
 </context>
 <context>
@@ -1097,22 +1100,22 @@ audit key</source>
     <message>
         <location filename="../../app/main.cpp" line="+47"/>
         <source>Unable to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Write the events of FILE to OUT (.pdf or .xlsx) without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive gli eventi di FILE in OUT (.pdf o .xlsx) senza aprire la finestra.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An audit file (.aud) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di audit (.aud) da aprire.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--export needs one audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export richiede un solo file di audit.</translation>
     </message>
 </context>
 </TS>
