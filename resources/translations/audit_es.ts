@@ -434,7 +434,7 @@ Dallas</translation>
         <location line="+24"/>
         <location filename="../../documents/ReportHtml.cpp" line="+25"/>
         <source>#</source>
-        <translation>N.º</translation>
+        <translation>#</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -476,14 +476,14 @@ Dallas</translation>
         <location line="+1"/>
         <location line="+3"/>
         <source>Closing time</source>
-        <translation>Hora de cierre</translation>
+        <translation>Cierre</translation>
     </message>
     <message>
         <location line="-4"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>Opening time</source>
-        <translation>Hora de apertura</translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -503,12 +503,12 @@ Dallas</translation>
     <message>
         <location line="+86"/>
         <source>Set</source>
-        <translation>Aplicar</translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation>Borrar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <location line="+183"/>
@@ -562,7 +562,7 @@ Dallas</translation>
     <message>
         <location line="+2"/>
         <source>Disabled</source>
-        <translation>Deshabilitado</translation>
+        <translation>Inhabilitado</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -657,7 +657,7 @@ Dallas</translation>
     <message>
         <location line="+1"/>
         <source>User disabled (%1)</source>
-        <translation>Usuario deshabilitado (%1)</translation>
+        <translation>Usuario inhabilitado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -732,7 +732,7 @@ Dallas</translation>
     <message>
         <location line="+1"/>
         <source>PC-Link disabled (%1)</source>
-        <translation>PC-Link deshabilitado (%1)</translation>
+        <translation>PC-Link inhabilitado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -792,7 +792,7 @@ Dallas</translation>
     <message>
         <location line="+1"/>
         <source>Time penalty (%1)</source>
-        <translation>Penalización de tiempo (%1)</translation>
+        <translation>Tiempo de penalización (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
