@@ -11,7 +11,7 @@
     <message>
         <location line="+61"/>
         <source>Check for updates</source>
-        <translation>Rechercher une mise à jour</translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -205,15 +205,15 @@
         <location line="+10"/>
         <source>Create Dallas
 audit key</source>
-        <translation>Créer clé
-audit Dallas</translation>
+        <translation>Créer une clé
+d&apos;audit Dallas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Read Dallas
 audit key</source>
-        <translation>Lire clé
-audit Dallas</translation>
+        <translation>Lire une clé
+d&apos;audit Dallas</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -503,12 +503,12 @@ audit Dallas</translation>
     <message>
         <location line="+86"/>
         <source>Set</source>
-        <translation>Appliquer</translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation>Effacer</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <location line="+183"/>
@@ -832,7 +832,7 @@ audit Dallas</translation>
     <message>
         <location line="+39"/>
         <source>Dynamic user</source>
-        <translation>Utilisateur dynamique</translation>
+        <translation>Utilisateur dyn.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -843,7 +843,7 @@ audit Dallas</translation>
         <location line="+9"/>
         <location line="+2"/>
         <source>Dynamic user %1</source>
-        <translation>Utilisateur dynamique %1</translation>
+        <translation>Utilisateur dyn. %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -928,7 +928,7 @@ audit Dallas</translation>
     <message>
         <location line="+8"/>
         <source>Number of events to download:</source>
-        <translation>Nombre d&apos;événements à télécharger&#xa0;:</translation>
+        <translation>Événements à télécharger&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1039,17 +1039,17 @@ audit Dallas</translation>
     <message>
         <location line="+6"/>
         <source>There is no page to print in the range chosen.</source>
-        <translation>Aucune page à imprimer dans l&apos;intervalle choisi.</translation>
+        <translation>Aucune page à imprimer dans la plage choisie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The output cannot be opened.</source>
-        <translation>Impossible d&apos;ouvrir la sortie d&apos;impression.</translation>
+        <translation>Impossible d&apos;ouvrir la sortie (fichier ou imprimante).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The output failed.</source>
-        <translation>L&apos;impression a échoué.</translation>
+        <translation>Échec de l&apos;impression ou de l&apos;écriture du fichier.</translation>
     </message>
     <message>
         <location line="+28"/>
