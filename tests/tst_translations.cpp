@@ -322,10 +322,12 @@ void TestTranslations::noEnglishLeft()
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
         const QString text = it.value();
         const QString now = translated.value(it.key());
-        // A composite text (a user name with its number) counts by its words.
+        // A text built around a number ("User 07", "Valid code (1)", "Manager 01") counts as its
+        // source text.
+        const QString source = QString(text).replace(QRegularExpression("[0-9]+"), "%1");
         const QString words = QString(text).remove(QRegularExpression("[0-9]+")).trimmed();
-        if (now == text && !isWordless(text) && !sameInBoth.contains(text) && !sameInBoth.contains(words)
-            && !sameInBoth.contains(text.section('(', 0, 0).trimmed() + " (%1)"))
+        if (now == text && !isWordless(text) && !sameInBoth.contains(text) && !sameInBoth.contains(source)
+            && !sameInBoth.contains(words))
             leftInEnglish << it.key() + ": " + text;
     }
     for (const QString &left : leftInEnglish)
