@@ -67,6 +67,7 @@ const Language Languages[] = {
 
 // Width of the events table's "#" column; wider when the audit's largest number needs it.
 constexpr int NumberColumnWidth = 40;
+constexpr int DateColumnWidth = 150;
 }  // namespace
 
 MainWindow::MainWindow(QWidget *parent, PortSource ports)
@@ -491,7 +492,7 @@ void MainWindow::SetupTable()
     QTableWidget *table = ui->tableWidget;
     table->setColumnCount(EventTexts::ColumnCount);
     table->setHorizontalHeaderLabels({tr("#"), tr("Device"), tr("Date"), tr("User"), tr("Event")});
-    const int widths[] = {NumberColumnWidth, 150, 150, 150, 545};
+    const int widths[] = {NumberColumnWidth, 150, DateColumnWidth, 150, 545};
     for (int column = 0; column < EventTexts::ColumnCount; ++column)
         table->setColumnWidth(column, widths[column]);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -541,6 +542,25 @@ void MainWindow::ParseListView()
         numberWidth = qMax(numberWidth, table->sizeHintForIndex(last).width() + (table->showGrid() ? 1 : 0));
     }
     table->setColumnWidth(EventTexts::ColumnNumber, numberWidth);
+    // Dates in the 12-hour format, or in a larger font, are wider than the column's 150
+    // pixels: it takes what the widest date needs, so that no date reads "05/03/2024 …".
+    int dateText = 0;
+    int dateRow = -1;
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < rows.size(); ++row) {
+        const int advance = metrics.horizontalAdvance(rows[row].date);
+        if (advance > dateText) {
+            dateText = advance;
+            dateRow = row;
+        }
+    }
+    if (dateRow >= 0) {
+        const QModelIndex widest = table->model()->index(dateRow, EventTexts::ColumnDate);
+        const int needed = table->sizeHintForIndex(widest).width() + (table->showGrid() ? 1 : 0);
+        table->setColumnWidth(EventTexts::ColumnDate, qMax(DateColumnWidth, needed));
+    } else {
+        table->setColumnWidth(EventTexts::ColumnDate, DateColumnWidth);
+    }
     table->setUpdatesEnabled(true);
 
     PopulateFilters();

@@ -1,4 +1,6 @@
+#include "app/AppPaths.h"
 #include "app/MainWindow.h"
+#include "audit/EventTexts.h"
 #include "audit/QCheckList.h"
 #include "testsupport/TestSupport.h"
 
@@ -11,6 +13,7 @@
 #include <QWindow>
 #include <QStyle>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
@@ -36,6 +39,8 @@ private slots:
     void filterBarFollowsTheColumns();
     void numberColumnFitsTheLargestNumber_data();
     void numberColumnFitsTheLargestNumber();
+    void dateColumnFitsItsDates_data();
+    void dateColumnFitsItsDates();
     void clickOnTheTextOpensTheListUntilTheNextClick();
     void listIsAsWideAsItsLongestEntry();
     void tooltipListsTheChosenValues();
@@ -298,6 +303,36 @@ void TestMainWindowFilters::numberColumnFitsTheLargestNumber()
     // A smaller audit brings the column back to its own width.
     fill({event(March11, 1, 7), event(March10, 1, 3)});
     QCOMPARE(table->columnWidth(0), 40);
+}
+
+void TestMainWindowFilters::dateColumnFitsItsDates_data()
+{
+    QTest::addColumn<int>("dateFormat");
+    QTest::addColumn<int>("hourFormat");
+    QTest::newRow("day first, 24 hours") << 0 << 0;
+    QTest::newRow("month first, 12 hours") << 1 << 1;
+}
+
+// Every date is shown whole, whatever its format: the column is never narrower than 150
+// pixels and widens to the widest date.
+void TestMainWindowFilters::dateColumnFitsItsDates()
+{
+    QFETCH(int, dateFormat);
+    QFETCH(int, hourFormat);
+    QSettings settings(AppPaths::settingsPath(), QSettings::IniFormat);
+    settings.setValue("DateFormat", dateFormat);
+    settings.setValue("HourFormat", hourFormat);
+    settings.sync();
+    fill({event(March11 + 3600 * 9 + 59 * 60 + 58, 1, 7), event(March10, 1, 3), event(0, 58, 0)});
+
+    auto *table = window->findChild<QTableWidget *>("tableWidget");
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int room = table->columnWidth(EventTexts::ColumnDate) - (table->showGrid() ? 1 : 0) - 2 * margin;
+    QVERIFY(table->columnWidth(EventTexts::ColumnDate) >= 150);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString date = table->item(row, EventTexts::ColumnDate)->text();
+        QVERIFY2(table->fontMetrics().horizontalAdvance(date) <= room, qPrintable(date));
+    }
 }
 
 void TestMainWindowFilters::clickOnTheTextOpensTheListUntilTheNextClick()
