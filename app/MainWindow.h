@@ -104,6 +104,9 @@ private:
     void applyLanguage(int value);
     void switchLanguage(int index);  // index in the language menu
     void DownloadAudit(int family);
+    // Creates a Dallas audit key for `family` (KeyImage::FamilyTolvik or FamilyAmbrel) on the
+    // selected interface's reader, after the user confirmed that the key's data go.
+    void WriteDallas(quint8 family);
     void BuildFilterBar();
     bool refreshAndCheckInterfaces();
     QString selectedPortName() const;
