@@ -2,7 +2,9 @@
 #include "ui_MainWindow.h"
 
 #include "acquisition/DownloadAuditDialog.h"
+#include "acquisition/ReadDallasDialog.h"
 #include "acquisition/SelectLockDialog.h"
+#include "acquisition/WriteDallasDialog.h"
 #include "app/AboutDialog.h"
 #include "app/AppPaths.h"
 #include "app/Application.h"
@@ -44,8 +46,7 @@
 #include <QStandardItemModel>
 #include <QSettings>
 #include <cstring>
-
-#include <cstring>
+#include <vector>
 
 namespace {
 // Values of the "Language" setting, in the order of the language menu.
@@ -426,6 +427,56 @@ void MainWindow::DownloadAudit(int family)
 
     ParseConfig();
     ParseEvents(device);
+    MergeEvents();
+    FilterEvents();
+    ParseListView();
+    unsavedAudit = true;
+}
+
+// ---- Dallas audit keys ------------------------------------------------------------------------
+
+void MainWindow::onTolvikAudit() { WriteDallas(KeyImage::FamilyTolvik); }
+void MainWindow::onAmbrelAudit() { WriteDallas(KeyImage::FamilyAmbrel); }
+
+void MainWindow::WriteDallas(quint8 family)
+{
+    if (!refreshAndCheckInterfaces())
+        return;
+    // The key may hold an audit not read yet: only a deliberate Yes erases it.
+    if (QMessageBox::question(this, applicationTitle,
+                              tr("Warning: this operation will delete all data in Dallas key. Do you want to proceed?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+
+    // The created image has a buffer of its own: keyImage is the raw truth of a key audit on
+    // screen, which a later save must still find.
+    std::vector<unsigned char> image(KeyImageUsedSize);
+    int pages = 0;
+    KeyImage::GenerateAuditDallas(image.data(), pages, family);
+    WriteDallasDialog dialog(this, selectedPortName(), image.data(), pages);
+    prepareDialog(&dialog);
+    dialog.exec();
+}
+
+void MainWindow::on_toolButton_2_clicked()
+{
+    if (!refreshAndCheckInterfaces() || !mayDiscardAudit())
+        return;
+    directAudit = false;
+    ResetContent();  // zeroes eventBuffer and keyImage, empties the event lists
+
+    bool read = false;
+    ReadDallasDialog dialog(this, selectedPortName(), keyImage, KeyImage::PageCount, &read);
+    prepareDialog(&dialog);
+    dialog.exec();
+    if (!read) {
+        // What a failed read left in keyImage was never shown: it must not reach a saved file.
+        std::memset(keyImage, 0, sizeof keyImage);
+        return;
+    }
+
+    ParseEventsBuffer(keyImage);
     MergeEvents();
     FilterEvents();
     ParseListView();
@@ -901,11 +952,6 @@ void MainWindow::onTimeLock()
     unsavedAudit = true;
 }
 
-// ---- operations that arrive with later work ---------------------------------------------------
-
-void MainWindow::onTolvikAudit() {}
-void MainWindow::onAmbrelAudit() {}
-void MainWindow::on_toolButton_2_clicked() {}
 
 
 // ---- audit files -----------------------------------------------------------------------------

@@ -139,6 +139,9 @@ private:
     // on the message stream.
     void showMessage(bool critical, const QString &text);
     void setFileTitle(const QString &path);
+    // Creates a Dallas audit key for `family` (KeyImage::FamilyTolvik or FamilyAmbrel) on the
+    // selected interface's reader, after the user confirmed that the key's data go.
+    void WriteDallas(quint8 family);
     void BuildFilterBar();
     bool refreshAndCheckInterfaces();
     QString selectedPortName() const;
