@@ -252,7 +252,7 @@ Dallas</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/MainWindow.cpp" line="+887"/>
+        <location filename="../../app/MainWindow.cpp" line="+969"/>
         <location filename="../../audit/EventTexts.cpp" line="+110"/>
         <source>Keypad</source>
         <translation>Teclado</translation>
@@ -336,7 +336,7 @@ Dallas</translation>
         <translation>Bloqueo horario 3</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="-827"/>
+        <location filename="../../app/MainWindow.cpp" line="-908"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
@@ -366,7 +366,7 @@ Dallas</translation>
         <translation>Español</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Export to Pdf</source>
         <translation>Exportar a PDF</translation>
     </message>
@@ -401,7 +401,7 @@ Dallas</translation>
         <translation>Bloqueo horario - Horario de verano</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>Unable to find any USB interface</source>
         <translation>No se ha encontrado ninguna interfaz USB</translation>
     </message>
@@ -416,7 +416,12 @@ Dallas</translation>
         <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+67"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>CRC error</source>
         <translation>Error de CRC</translation>
     </message>
@@ -501,7 +506,7 @@ Dallas</translation>
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+105"/>
         <source>Set</source>
         <translation>Filtrar</translation>
     </message>
@@ -526,7 +531,7 @@ Dallas</translation>
         <translation>Archivos Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+104"/>
         <location line="+20"/>
         <source>Brevant Harlen Audit Files (*.aud)</source>
         <translation>Archivos de Brevant Harlen Audit (*.aud)</translation>
@@ -908,14 +913,60 @@ Dallas</translation>
         <translation>Auditoría</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Page</source>
         <translation>Página</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of</source>
         <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasDialog.cpp" line="+9"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Esperando la llave Dallas...</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>No se puede abrir la interfaz USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Esperando la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Llave Dallas no válida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Leyendo la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>
@@ -1096,14 +1147,60 @@ Dallas</translation>
     </message>
 </context>
 <context>
+    <name>WriteDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasDialog.cpp" line="+8"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Esperando la llave Dallas...</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>No se puede abrir la interfaz USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Esperando la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Llave Dallas no válida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Escribiendo la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Completado</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+47"/>
+        <location filename="../../app/main.cpp" line="+50"/>
         <source>Unable to write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Write the events of FILE to OUT (.pdf or .xlsx) without a window.</source>
         <translation>Escribe los eventos de FILE en OUT (.pdf o .xlsx) sin abrir ninguna ventana.</translation>
     </message>
@@ -1113,7 +1210,7 @@ Dallas</translation>
         <translation>Archivo de auditoría (.aud) que se abrirá.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>--export needs one audit file.</source>
         <translation>--export necesita un único archivo de auditoría.</translation>
     </message>

@@ -252,7 +252,7 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/MainWindow.cpp" line="+887"/>
+        <location filename="../../app/MainWindow.cpp" line="+969"/>
         <location filename="../../audit/EventTexts.cpp" line="+110"/>
         <source>Keypad</source>
         <translation>Clavier</translation>
@@ -336,7 +336,7 @@ d&apos;audit Dallas</translation>
         <translation>Blocage horaire 3</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="-827"/>
+        <location filename="../../app/MainWindow.cpp" line="-908"/>
         <source>Italian</source>
         <translation>Italien</translation>
     </message>
@@ -366,7 +366,7 @@ d&apos;audit Dallas</translation>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Export to Pdf</source>
         <translation>Exporter en PDF</translation>
     </message>
@@ -401,7 +401,7 @@ d&apos;audit Dallas</translation>
         <translation>Blocage horaire - Heure d&apos;été</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>Unable to find any USB interface</source>
         <translation>Aucune interface USB trouvée</translation>
     </message>
@@ -416,7 +416,12 @@ d&apos;audit Dallas</translation>
         <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+67"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>CRC error</source>
         <translation>Erreur de CRC</translation>
     </message>
@@ -501,7 +506,7 @@ d&apos;audit Dallas</translation>
         <translation>Jour</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+105"/>
         <source>Set</source>
         <translation>Filtrer</translation>
     </message>
@@ -526,7 +531,7 @@ d&apos;audit Dallas</translation>
         <translation>Fichiers Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+104"/>
         <location line="+20"/>
         <source>Brevant Harlen Audit Files (*.aud)</source>
         <translation>Fichiers Brevant Harlen Audit (*.aud)</translation>
@@ -908,14 +913,60 @@ d&apos;audit Dallas</translation>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Page</source>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of</source>
         <translation>sur</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasDialog.cpp" line="+9"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Clé Dallas non valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Lecture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -1096,14 +1147,60 @@ d&apos;audit Dallas</translation>
     </message>
 </context>
 <context>
+    <name>WriteDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasDialog.cpp" line="+8"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Clé Dallas non valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Écriture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+47"/>
+        <location filename="../../app/main.cpp" line="+50"/>
         <source>Unable to write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Write the events of FILE to OUT (.pdf or .xlsx) without a window.</source>
         <translation>Écrit les événements de FILE dans OUT (.pdf ou .xlsx) sans ouvrir de fenêtre.</translation>
     </message>
@@ -1113,7 +1210,7 @@ d&apos;audit Dallas</translation>
         <translation>Fichier d&apos;audit (.aud) à ouvrir.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>--export needs one audit file.</source>
         <translation>--export demande un seul fichier d&apos;audit.</translation>
     </message>

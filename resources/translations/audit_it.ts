@@ -252,7 +252,7 @@ audit Dallas</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/MainWindow.cpp" line="+887"/>
+        <location filename="../../app/MainWindow.cpp" line="+969"/>
         <location filename="../../audit/EventTexts.cpp" line="+110"/>
         <source>Keypad</source>
         <translation>Tastiera</translation>
@@ -336,7 +336,7 @@ audit Dallas</translation>
         <translation>Blocco orario 3</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="-827"/>
+        <location filename="../../app/MainWindow.cpp" line="-908"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
@@ -366,7 +366,7 @@ audit Dallas</translation>
         <translation>Spagnolo</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Export to Pdf</source>
         <translation>Esporta in PDF</translation>
     </message>
@@ -401,7 +401,7 @@ audit Dallas</translation>
         <translation>Blocco orario - Ora legale</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>Unable to find any USB interface</source>
         <translation>Nessuna interfaccia USB trovata</translation>
     </message>
@@ -416,7 +416,12 @@ audit Dallas</translation>
         <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+67"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Continuare?</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>CRC error</source>
         <translation>Errore CRC</translation>
     </message>
@@ -501,7 +506,7 @@ audit Dallas</translation>
         <translation>Giorno</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+105"/>
         <source>Set</source>
         <translation>Filtra</translation>
     </message>
@@ -526,7 +531,7 @@ audit Dallas</translation>
         <translation>File Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+104"/>
         <location line="+20"/>
         <source>Brevant Harlen Audit Files (*.aud)</source>
         <translation>File Brevant Harlen Audit (*.aud)</translation>
@@ -908,14 +913,60 @@ audit Dallas</translation>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Page</source>
         <translation>Pagina</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of</source>
         <translation>di</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasDialog.cpp" line="+9"/>
+        <source>Cancel</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Chiave Dallas non valida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Lettura della chiave Dallas in corso...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Completato</translation>
     </message>
 </context>
 <context>
@@ -1096,14 +1147,60 @@ audit Dallas</translation>
     </message>
 </context>
 <context>
+    <name>WriteDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasDialog.cpp" line="+8"/>
+        <source>Cancel</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Chiave Dallas non valida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Scrittura della chiave Dallas in corso...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+47"/>
+        <location filename="../../app/main.cpp" line="+50"/>
         <source>Unable to write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Write the events of FILE to OUT (.pdf or .xlsx) without a window.</source>
         <translation>Scrive gli eventi di FILE in OUT (.pdf o .xlsx) senza aprire la finestra.</translation>
     </message>
@@ -1113,7 +1210,7 @@ audit Dallas</translation>
         <translation>File di audit (.aud) da aprire.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>--export needs one audit file.</source>
         <translation>--export richiede un solo file di audit.</translation>
     </message>

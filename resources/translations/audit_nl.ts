@@ -252,7 +252,7 @@ lezen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/MainWindow.cpp" line="+887"/>
+        <location filename="../../app/MainWindow.cpp" line="+969"/>
         <location filename="../../audit/EventTexts.cpp" line="+110"/>
         <source>Keypad</source>
         <translation>Toetsenbord</translation>
@@ -336,7 +336,7 @@ lezen</translation>
         <translation>Tijdslot 3</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="-827"/>
+        <location filename="../../app/MainWindow.cpp" line="-908"/>
         <source>Italian</source>
         <translation>Italiaans</translation>
     </message>
@@ -366,7 +366,7 @@ lezen</translation>
         <translation>Spaans</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Export to Pdf</source>
         <translation>Exporteren naar PDF</translation>
     </message>
@@ -401,7 +401,7 @@ lezen</translation>
         <translation>Tijdslot - zomertijd</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>Unable to find any USB interface</source>
         <translation>Geen USB-interface gevonden</translation>
     </message>
@@ -416,7 +416,12 @@ lezen</translation>
         <translation>Er is een update beschikbaar. Wilt u deze downloaden en installeren?</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+67"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Waarschuwing: deze bewerking wist alle gegevens op de Dallas-sleutel. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>CRC error</source>
         <translation>CRC-fout</translation>
     </message>
@@ -501,7 +506,7 @@ lezen</translation>
         <translation>Dag</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+105"/>
         <source>Set</source>
         <translation>Filter</translation>
     </message>
@@ -526,7 +531,7 @@ lezen</translation>
         <translation>Excel-bestanden (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+104"/>
         <location line="+20"/>
         <source>Brevant Harlen Audit Files (*.aud)</source>
         <translation>Brevant Harlen Audit-bestanden (*.aud)</translation>
@@ -908,14 +913,60 @@ lezen</translation>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Page</source>
         <translation>Pagina</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of</source>
         <translation>van</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasDialog.cpp" line="+9"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Wachten op Dallas-sleutel...</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>Kan USB-interface niet openen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Wachten op Dallas-sleutel...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-sleutel ongeldig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Dallas-sleutel lezen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Communicatiefout</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Gereed</translation>
     </message>
 </context>
 <context>
@@ -1096,14 +1147,60 @@ lezen</translation>
     </message>
 </context>
 <context>
+    <name>WriteDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasDialog.cpp" line="+8"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Wachten op Dallas-sleutel...</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>Kan USB-interface niet openen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Wachten op Dallas-sleutel...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-sleutel ongeldig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Dallas-sleutel schrijven...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Communicatiefout</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+47"/>
+        <location filename="../../app/main.cpp" line="+50"/>
         <source>Unable to write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Write the events of FILE to OUT (.pdf or .xlsx) without a window.</source>
         <translation>Schrijft de gebeurtenissen van FILE naar OUT (.pdf of .xlsx), zonder venster.</translation>
     </message>
@@ -1113,7 +1210,7 @@ lezen</translation>
         <translation>Een te openen auditbestand (.aud).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>--export needs one audit file.</source>
         <translation>--export vereist precies één auditbestand.</translation>
     </message>
