@@ -418,7 +418,7 @@ d&apos;audit Dallas</translation>
     <message>
         <location line="+67"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
-        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+        <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+67"/>
