@@ -109,31 +109,9 @@ TestSupport::ModalLog readKey(MainWindow &window)
         [](QWidget *) { return false; });
 }
 
-QStringList tableRows(const MainWindow &window)
-{
-    const auto *table = window.findChild<QTableWidget *>("tableWidget");
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        rows << cells.join('|');
-    }
-    return rows;
-}
-
 QString labelText(const MainWindow &window, const char *name)
 {
     return window.findChild<QLabel *>(name)->text();
-}
-
-QStringList usersTable(const MainWindow &window)
-{
-    const auto *table = window.findChild<QTableWidget *>("tableWidget_2");
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text() + '|' + table->item(row, 1)->text();
-    return rows;
 }
 
 QByteArray keyImageOf(const MainWindow &window, int size = int(KeyImageUsedSize))
@@ -184,12 +162,12 @@ void TestMainWindowDallas::writeCollectRead()
     const TestSupport::ModalLog created = createKey(window, QStringLiteral("Ambrel"));
     QCOMPARE(created.messages, QStringList({Warning, "Done"}));
     QCOMPARE(created.dialogs, QStringList{"WriteDallasDialog"});
-    QCOMPARE(tableRows(window), QStringList());
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget"), QStringList());
 
     const TestSupport::ModalLog read = readKey(window);
     QCOMPARE(read.messages, QStringList{"Done"});
     QCOMPARE(read.dialogs, QStringList{"ReadDallasDialog"});
-    QCOMPARE(tableRows(window), SafeRows);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget"), SafeRows);
     QVERIFY(!window.directAudit);
 
     // What the key holds now is the collected audit, and the window kept it as read.
@@ -207,14 +185,14 @@ void TestMainWindowDallas::writeCollectRead()
     QCOMPARE(labelText(window, "labelOW"), QStringLiteral("5"));
     QCOMPARE(labelText(window, "labelDlDate"), QStringLiteral("Download time and date: 06/03/2024 09.30.00"));
     // A key carries slots 0..59 (the others keep what the window held before).
-    QCOMPARE(usersTable(window).mid(0, 4),
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget_2").mid(0, 4),
              QStringList({"Master|Installed", "Manager 01|Installed", "User 02|Disabled", "User 03|Deleted"}));
 
     // Creating another key leaves the key audit on screen whole, its raw image included: a
     // save must still find what the table shows.
     const TestSupport::ModalLog again = createKey(window, QStringLiteral("Tolvik"));
     QCOMPARE(again.messages, QStringList({Warning, "Done"}));
-    QCOMPARE(tableRows(window), SafeRows);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget"), SafeRows);
     QCOMPARE(keyImageOf(window), collected);
     QVERIFY(!window.directAudit);
     QVERIFY(readFile(savedKey).startsWith(QByteArray("AUDT\x01", 5)));
@@ -265,7 +243,7 @@ void TestMainWindowDallas::warningAnsweredNoWritesNothing()
     QCOMPARE(log.messages, QStringList{Warning});
     QCOMPARE(log.dialogs, QStringList());
     QCOMPARE(simulator.frames("rx", "iface"), QList<QByteArray>());
-    QCOMPARE(tableRows(window), SafeRows);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget"), SafeRows);
     QCOMPARE(keyImageOf(window), shown);
 }
 
@@ -316,7 +294,7 @@ void TestMainWindowDallas::readWithoutAudit()
     const TestSupport::ModalLog log = readKey(window);
 
     QCOMPARE(log.messages, messages);
-    QCOMPARE(tableRows(window), QStringList());
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget"), QStringList());
     QVERIFY(window.events.isEmpty() && window.keypadEvents.isEmpty() && window.lockEvents.isEmpty());
     QVERIFY(!window.directAudit);
     if (messages.first() != QLatin1String("Done"))
@@ -342,7 +320,7 @@ void TestMainWindowDallas::withoutInterfaceOnlyTheMessage()
 
     QCOMPARE(log.messages, QStringList{"Unable to find any USB interface"});
     QCOMPARE(log.dialogs, QStringList());
-    QCOMPARE(tableRows(window), SafeRows);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget"), SafeRows);
     QCOMPARE(keyImageOf(window), shown);
     QVERIFY(!window.directAudit);
 }

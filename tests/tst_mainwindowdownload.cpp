@@ -102,28 +102,13 @@ Outcome download(MainWindow &window, int family, const QString &device, const QS
 
     if (!chosen)
         outcome.log.messages << QStringLiteral("(menu entry not found: %1)").arg(entry);
-    const auto *table = window.findChild<QTableWidget *>("tableWidget");
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        outcome.rows << cells.join('|');
-    }
+    outcome.rows = TestSupport::tableRows(&window, "tableWidget");
     return outcome;
 }
 
 QString labelText(const MainWindow &window, const char *name)
 {
     return window.findChild<QLabel *>(name)->text();
-}
-
-QStringList usersTable(const MainWindow &window)
-{
-    const auto *table = window.findChild<QTableWidget *>("tableWidget_2");
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text() + '|' + table->item(row, 1)->text();
-    return rows;
 }
 
 const QStringList LockRows = {
@@ -179,7 +164,7 @@ void TestMainWindowDownload::lockAudit()
     QCOMPARE(labelText(window, "labelLockVersion"), QStringLiteral("3.07"));
     QCOMPARE(labelText(window, "labelTD"), QStringLiteral("10"));
     QCOMPARE(labelText(window, "labelOW"), QStringLiteral("05"));
-    QCOMPARE(usersTable(window),
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget_2"),
              QStringList({"Master|Installed", "Manager 01|Installed", "User 02|Disabled", "User 03|Deleted",
                           "User 07|Installed"}));
 
@@ -222,7 +207,7 @@ void TestMainWindowDownload::keypadAudit()
     // A keypad has no lock report: its zeroed area shows as empty texts and no user slot.
     for (const char *label : {"labelLockName", "labelLockSN", "labelLockVersion", "labelTD", "labelOW"})
         QVERIFY2(labelText(window, label).isEmpty(), label);
-    QCOMPARE(usersTable(window), QStringList());
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget_2"), QStringList());
     // The keypad is never asked for extended records.
     QCOMPARE(simulator.requests(Code::AuditStartExt) + simulator.requests(Code::AuditNextExt), 0);
 }
@@ -324,7 +309,7 @@ void TestMainWindowDownload::failures()
     QCOMPARE(outcome.rows, QStringList());
     for (const char *label : {"labelKeypadName", "labelLockSN", "labelDlDate"})
         QVERIFY2(labelText(window, label).isEmpty(), label);
-    QCOMPARE(usersTable(window), QStringList());
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidget_2"), QStringList());
     QVERIFY(window.events.isEmpty() && window.lockEvents.isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("Brevant Harlen Audit 1.0.4.1"));
 }

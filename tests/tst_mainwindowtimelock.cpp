@@ -37,19 +37,6 @@ void put(unsigned char *buffer, int offset, std::initializer_list<int> bytes)
         buffer[offset++] = static_cast<unsigned char>(b);
 }
 
-QStringList rowsOf(const MainWindow &window, const char *name)
-{
-    const auto *table = window.findChild<QTableWidget *>(name);
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        rows << cells.join('|');
-    }
-    return rows;
-}
-
 QStringList headersOf(const MainWindow &window, const char *name)
 {
     const auto *table = window.findChild<QTableWidget *>(name);
@@ -112,12 +99,12 @@ void TestMainWindowTimeLock::tablesFillAndFollowTheSettings()
     window.ParseCl();
     window.ParseDst();
 
-    QCOMPARE(rowsOf(window, "tableWidgetT1"), QStringList({"Sunday|08.30|17.00", "Monday|14.00|18.30"}));
-    QCOMPARE(rowsOf(window, "tableWidgetT2"), QStringList());
-    QCOMPARE(rowsOf(window, "tableWidgetT3"), QStringList({"Saturday|09.00|12.00"}));
-    QCOMPARE(rowsOf(window, "tableWidgetCl"), QStringList({"25/12/2025 18.00.00|26/12/2025 07.30.00"}));
-    QCOMPARE(rowsOf(window, "tableWidgetOp"), QStringList({"24/12 08.00.00|24/12 12.00.00"}));
-    QCOMPARE(rowsOf(window, "tableWidgetDst"), QStringList({"29/03/2026|25/10/2026"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT1"), QStringList({"Sunday|08.30|17.00", "Monday|14.00|18.30"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT2"), QStringList());
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT3"), QStringList({"Saturday|09.00|12.00"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetCl"), QStringList({"25/12/2025 18.00.00|26/12/2025 07.30.00"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetOp"), QStringList({"24/12 08.00.00|24/12 12.00.00"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetDst"), QStringList({"29/03/2026|25/10/2026"}));
     QVERIFY(!shown(window, "tableWidgetT2") && !shown(window, "label_13"));
     QVERIFY(shown(window, "tableWidgetT3") && shown(window, "label_15"));
     QVERIFY(shown(window, "tableWidgetT1") && shown(window, "label_12"));
@@ -129,13 +116,13 @@ void TestMainWindowTimeLock::tablesFillAndFollowTheSettings()
 
     // New settings show only when the tables are rebuilt.
     writeFormats(1, 1);
-    QCOMPARE(rowsOf(window, "tableWidgetT1").first(), QStringLiteral("Sunday|08.30|17.00"));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT1").first(), QStringLiteral("Sunday|08.30|17.00"));
     QVERIFY(chooseEnglish(window));
-    QCOMPARE(rowsOf(window, "tableWidgetT1"), QStringList({"Sunday|08.30 AM|05.00 PM", "Monday|02.00 PM|06.30 PM"}));
-    QCOMPARE(rowsOf(window, "tableWidgetT3"), QStringList({"Saturday|09.00 AM|12.00 PM"}));
-    QCOMPARE(rowsOf(window, "tableWidgetCl"), QStringList({"12/25/2025 06.00.00 PM|12/26/2025 07.30.00 AM"}));
-    QCOMPARE(rowsOf(window, "tableWidgetOp"), QStringList({"12/24 08.00.00 AM|12/24 12.00.00 PM"}));
-    QCOMPARE(rowsOf(window, "tableWidgetDst"), QStringList({"03/29/2026|10/25/2026"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT1"), QStringList({"Sunday|08.30 AM|05.00 PM", "Monday|02.00 PM|06.30 PM"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT3"), QStringList({"Saturday|09.00 AM|12.00 PM"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetCl"), QStringList({"12/25/2025 06.00.00 PM|12/26/2025 07.30.00 AM"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetOp"), QStringList({"12/24 08.00.00 AM|12/24 12.00.00 PM"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetDst"), QStringList({"03/29/2026|10/25/2026"}));
     for (const char *name : {"tableWidgetT1", "tableWidgetCl", "tableWidgetOp", "tableWidgetDst"})
         QVERIFY2(rowsFitTheirTexts(window, name), name);
 
@@ -145,7 +132,7 @@ void TestMainWindowTimeLock::tablesFillAndFollowTheSettings()
     window.ParseT2();
     window.ParseT3();
     QVERIFY(shown(window, "tableWidgetT2") && shown(window, "label_13"));
-    QCOMPARE(rowsOf(window, "tableWidgetT2"), QStringList({"Tuesday|06.45 AM|07.15 AM"}));
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT2"), QStringList({"Tuesday|06.45 AM|07.15 AM"}));
     QVERIFY(!shown(window, "tableWidgetT3") && !shown(window, "label_15"));
 }
 
@@ -165,12 +152,12 @@ void TestMainWindowTimeLock::extendedPeriodsKeepTheirSideOnRedraw()
 
     const QStringList closing = {"25/12/2025 18.00.00|26/12/2025 07.30.00", "03/04/2026 19.00.00|07/04/2026 08.00.00"};
     const QStringList opening = {"14/06/2025 09.00.00|14/06/2025 13.00.00", "24/12 08.00.00|24/12 12.00.00"};
-    QCOMPARE(rowsOf(window, "tableWidgetCl"), closing);
-    QCOMPARE(rowsOf(window, "tableWidgetOp"), opening);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetCl"), closing);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetOp"), opening);
 
     QVERIFY(chooseEnglish(window));
-    QCOMPARE(rowsOf(window, "tableWidgetCl"), closing);
-    QCOMPARE(rowsOf(window, "tableWidgetOp"), opening);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetCl"), closing);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetOp"), opening);
 }
 
 // "New" empties the tables: the second and third weekly programmes go with their titles, as

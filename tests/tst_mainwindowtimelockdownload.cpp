@@ -75,24 +75,11 @@ QStringList dstRowsOf(const QString &path)
     return rows;
 }
 
-QStringList rowsOf(const MainWindow &window, const char *name)
-{
-    const auto *table = window.findChild<QTableWidget *>(name);
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        rows << cells.join('|');
-    }
-    return rows;
-}
-
 QList<QStringList> allTables(const MainWindow &window)
 {
     QList<QStringList> tables;
     for (const char *name : TableNames)
-        tables << rowsOf(window, name);
+        tables << TestSupport::tableRows(&window, name);
     return tables;
 }
 
@@ -378,7 +365,7 @@ void TestMainWindowTimeLockDownload::keyAuditBecomesDirect()
     QVERIFY(window.events.isEmpty() && window.keypadEvents.isEmpty() && window.lockEvents.isEmpty());
     QVERIFY(std::all_of(std::begin(window.keyImage), std::end(window.keyImage), [](unsigned char b) { return b == 0; }));
     QCOMPARE(window.findChild<QTableWidget *>("tableWidget")->rowCount(), 0);
-    QCOMPARE(rowsOf(window, "tableWidgetT3"), IncWeekly3);
+    QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT3"), IncWeekly3);
 }
 
 void TestMainWindowTimeLockDownload::withoutInterfaceOnlyTheMessage()
