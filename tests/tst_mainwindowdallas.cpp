@@ -184,9 +184,11 @@ void TestMainWindowDallas::writeCollectRead()
     QCOMPARE(labelText(window, "labelTD"), QStringLiteral("10"));
     QCOMPARE(labelText(window, "labelOW"), QStringLiteral("5"));
     QCOMPARE(labelText(window, "labelDlDate"), QStringLiteral("Download time and date: 06/03/2024 09.30.00"));
-    // A key carries slots 0..59 (the others keep what the window held before).
-    QCOMPARE(TestSupport::tableRows(&window, "tableWidget_2").mid(0, 4),
+    // A key carries slots 0..59; in a window that held no audit before, the others are not in use.
+    const QStringList users = TestSupport::tableRows(&window, "tableWidget_2");
+    QCOMPARE(users.mid(0, 4),
              QStringList({"Master|Installed", "Manager 01|Installed", "User 02|Disabled", "User 03|Deleted"}));
+    QVERIFY2(users.filter(QRegularExpression("^User (6\\d|[78]\\d|90)\\|")).isEmpty(), qPrintable(users.join(", ")));
 
     // Creating another key leaves the key audit on screen whole, its raw image included: a
     // save must still find what the table shows.
