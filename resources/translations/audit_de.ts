@@ -77,12 +77,12 @@
     <message>
         <location filename="../../acquisition/DownloadAuditDialog.cpp" line="+14"/>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Waiting for Dallas key...</source>
-        <translation>Warten auf Dallas-Schlüssel...</translation>
+        <translation>Warten auf Dallas-Key...</translation>
     </message>
 </context>
 <context>
@@ -138,12 +138,12 @@
     <message>
         <location filename="../../timelock/DownloadTlDialog.cpp" line="+17"/>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Waiting for Dallas key...</source>
-        <translation>Warten auf Dallas-Schlüssel...</translation>
+        <translation>Warten auf Dallas-Key...</translation>
     </message>
 </context>
 <context>
@@ -205,14 +205,14 @@
         <location line="+10"/>
         <source>Create Dallas
 audit key</source>
-        <translation>Dallas-Schlüssel
+        <translation>Dallas-Key
 erstellen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Read Dallas
 audit key</source>
-        <translation>Dallas-Schlüssel
+        <translation>Dallas-Key
 lesen</translation>
     </message>
     <message>
@@ -423,12 +423,12 @@ lesen</translation>
     <message>
         <location line="+4"/>
         <source>Dallas key data error</source>
-        <translation>Datenfehler im Dallas-Schlüssel</translation>
+        <translation>Datenfehler im Dallas-Key</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Dallas audit key is empty</source>
-        <translation>Der Dallas-Protokollschlüssel ist leer</translation>
+        <translation>Der Dallas-Key enthält kein Protokoll</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -503,12 +503,12 @@ lesen</translation>
     <message>
         <location line="+86"/>
         <source>Set</source>
-        <translation>Anwenden</translation>
+        <translation>Filtern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location line="+183"/>
@@ -697,7 +697,7 @@ lesen</translation>
     <message>
         <location line="+1"/>
         <source>ORMEL Dallas key installed/changed (%1)</source>
-        <translation>ORMEL-Dallas-Schlüssel angemeldet/geändert (%1)</translation>
+        <translation>ORMEL-Dallas-Key angemeldet/geändert (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -832,7 +832,7 @@ lesen</translation>
     <message>
         <location line="+39"/>
         <source>Dynamic user</source>
-        <translation>Dynamischer Benutzer</translation>
+        <translation>Dyn. Benutzer</translation>
     </message>
     <message>
         <location line="+14"/>
