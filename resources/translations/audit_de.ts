@@ -252,7 +252,7 @@ lesen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/MainWindow.cpp" line="+887"/>
+        <location filename="../../app/MainWindow.cpp" line="+969"/>
         <location filename="../../audit/EventTexts.cpp" line="+110"/>
         <source>Keypad</source>
         <translation>Eingabeeinheit</translation>
@@ -336,7 +336,7 @@ lesen</translation>
         <translation>Zeitschloss 3</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindow.cpp" line="-827"/>
+        <location filename="../../app/MainWindow.cpp" line="-908"/>
         <source>Italian</source>
         <translation>Italienisch</translation>
     </message>
@@ -366,7 +366,7 @@ lesen</translation>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Export to Pdf</source>
         <translation>Als PDF exportieren</translation>
     </message>
@@ -401,7 +401,7 @@ lesen</translation>
         <translation>Zeitschloss - Sommerzeit</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>Unable to find any USB interface</source>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
@@ -416,7 +416,12 @@ lesen</translation>
         <translation>Ein Update ist verfügbar. Möchten Sie es herunterladen und installieren?</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+67"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Achtung: Dieser Vorgang löscht alle Daten auf dem Dallas-Key. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>CRC error</source>
         <translation>CRC-Fehler</translation>
     </message>
@@ -501,7 +506,7 @@ lesen</translation>
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+105"/>
         <source>Set</source>
         <translation>Filtern</translation>
     </message>
@@ -526,7 +531,7 @@ lesen</translation>
         <translation>Excel-Dateien (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+104"/>
         <location line="+20"/>
         <source>Brevant Harlen Audit Files (*.aud)</source>
         <translation>Brevant Harlen Audit-Dateien (*.aud)</translation>
@@ -908,14 +913,60 @@ lesen</translation>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Page</source>
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of</source>
         <translation>von</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasDialog.cpp" line="+9"/>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Warten auf Dallas-Key...</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/ReadDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Warten auf Dallas-Key...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-Key ungültig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Dallas-Key wird gelesen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -1096,14 +1147,60 @@ lesen</translation>
     </message>
 </context>
 <context>
+    <name>WriteDallasDialog</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasDialog.cpp" line="+8"/>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Warten auf Dallas-Key...</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../acquisition/WriteDallasWorker.cpp" line="+7"/>
+        <source>Unable to open USB interface</source>
+        <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Warten auf Dallas-Key...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-Key ungültig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Dallas-Key wird beschrieben...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication error</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+47"/>
+        <location filename="../../app/main.cpp" line="+50"/>
         <source>Unable to write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Write the events of FILE to OUT (.pdf or .xlsx) without a window.</source>
         <translation>Schreibt die Ereignisse aus FILE ohne Fenster nach OUT (.pdf oder .xlsx).</translation>
     </message>
@@ -1113,7 +1210,7 @@ lesen</translation>
         <translation>Eine zu öffnende Protokolldatei (.aud).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>--export needs one audit file.</source>
         <translation>--export benötigt genau eine Protokolldatei.</translation>
     </message>

@@ -928,7 +928,7 @@ lezen</translation>
     <message>
         <location filename="../../acquisition/ReadDallasDialog.cpp" line="+9"/>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1151,7 +1151,7 @@ lezen</translation>
     <message>
         <location filename="../../acquisition/WriteDallasDialog.cpp" line="+8"/>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location line="+0"/>
