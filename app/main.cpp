@@ -63,6 +63,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(Application::Title));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Application::Version));
+    // Lets a Wayland desktop match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.brevant_harlen.audit"));
 
     // The command line's own texts (help, usage) in the language the user chose; the window
     // installs its catalogues itself.

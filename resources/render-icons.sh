@@ -1,5 +1,6 @@
 #!/bin/sh
-# Renders the SVG sources in icons-src/ into the PNG and ICO files under Resources/.
+# Renders the SVG sources in icons-src/ into the PNG and ICO files under Resources/ and the
+# desktop icons under hicolor/.
 # The outputs are committed, so a normal build never needs this script; run it after
 # editing a source. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 set -eu
@@ -11,11 +12,16 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
 mkdir -p "$out"
 
-# png SOURCE WIDTH HEIGHT TARGET: render one source, drop metadata, compress hard.
-png() {
+# render SOURCE WIDTH HEIGHT PATH: render one source, drop metadata, compress hard.
+render() {
     rsvg-convert -w "$2" -h "$3" "$src/$1" -o "$tmp/render.png"
     convert "$tmp/render.png" -strip -define png:compression-level=9 \
-        -define png:exclude-chunks=date,time "PNG32:$out/$4"
+        -define png:exclude-chunks=date,time "PNG32:$4"
+}
+
+# png SOURCE WIDTH HEIGHT TARGET: one file under Resources/.
+png() {
+    render "$1" "$2" "$3" "$out/$4"
 }
 
 # Tool-button icons, shown at 40 x 40.
@@ -55,3 +61,12 @@ rsvg-convert -w 48  -h 48  "$src/logo_mark.svg"       -o "$tmp/ico48.png"
 rsvg-convert -w 256 -h 256 "$src/logo_mark.svg"       -o "$tmp/ico256.png"
 convert "$tmp/ico16.png" "$tmp/ico32.png" "$tmp/ico48.png" "$tmp/ico256.png" \
     -strip "$out/LogoBrevant.ico"
+
+# Desktop icons in the hicolor theme, installed by the package under the application's id: the
+# simplified mark up to 32 pixels, the detailed one above; logo_mark.svg is the scalable icon.
+for size in 16 22 24 32 48 64 128 256; do
+    mark=logo_mark.svg
+    [ "$size" -le 32 ] && mark=logo_mark_small.svg
+    mkdir -p "$here/hicolor/${size}x${size}/apps"
+    render "$mark" "$size" "$size" "$here/hicolor/${size}x${size}/apps/example.brevant_harlen.audit.png"
+done

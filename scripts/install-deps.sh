@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-liberation
     poppler-utils python3-openpyxl python3-pyftpdlib xvfb xauth
     clang libclang-rt-14-dev    # libFuzzer and the sanitizers for scripts/fuzz.sh
+    dpkg-dev file lintian appstream desktop-file-utils shared-mime-info    # the Debian package and its checks
 )
 
 missing=()
