@@ -25,6 +25,7 @@ constexpr int AnswerDeadlineMarginMs = 200;
 constexpr int CancelCheckMs = 25;
 
 std::atomic_int quietGapMs{QuietGapMs};
+std::atomic_int firstByteTimeoutMs{FirstByteTimeoutMs};
 
 // Milliseconds `bytes` bytes take on the line at the port's speed (8N1: 10 bits a byte).
 qint64 lineTimeMs(const QSerialPort *port, int bytes)
@@ -60,6 +61,11 @@ bool waitForBytes(QSerialPort *port, const QDeadlineTimer &deadline, const std::
 void SetQuietGapForTesting(int milliseconds)
 {
     quietGapMs = milliseconds > 0 ? milliseconds : QuietGapMs;
+}
+
+void SetFirstByteTimeoutForTesting(int milliseconds)
+{
+    firstByteTimeoutMs = milliseconds > 0 ? milliseconds : FirstByteTimeoutMs;
 }
 
 QStringList FilterInterfacePorts(const QList<PortDescription> &ports)
@@ -179,7 +185,7 @@ qint64 SendCommand(QSerialPort *port, const unsigned char *request, int count, u
     port->waitForBytesWritten(WriteTimeoutMs);
 
     // The first answer bytes may already have been read in while the request was written.
-    const QDeadlineTimer firstByte(slow ? SlowFirstByteTimeoutMs : FirstByteTimeoutMs);
+    const QDeadlineTimer firstByte(slow ? SlowFirstByteTimeoutMs : int(firstByteTimeoutMs));
     if (!waitForBytes(port, firstByte, cancel))
         return cancelled(cancel) ? SendCancelled : SendNoAnswer;
     QByteArray reply = port->readAll();

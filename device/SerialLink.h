@@ -87,3 +87,6 @@ qint64 SendCommand(QSerialPort *port, const unsigned char *request, int count, u
 // 40 ms. A test that talks to a simulator answering each request at once, in one write, may
 // shorten it to keep a long download quick; 0 restores the default.
 void SetQuietGapForTesting(int milliseconds);
+// How long SendCommand waits for the first byte of an answer (not slow): 800 ms. A test against
+// that simulator may shorten it so that its unanswered requests fail quickly; 0 restores it.
+void SetFirstByteTimeoutForTesting(int milliseconds);

@@ -169,8 +169,10 @@ void TestDownloadAudit::initTestCase()
     if (!SimulatorProcess::available())
         QSKIP("device simulator not built");
     // The simulator answers each request at once, in one piece: a short quiet gap keeps the
-    // hundreds of exchanges quick without changing what the worker does.
+    // hundreds of exchanges quick without changing what the worker does, and a short wait for a
+    // first byte the unanswered requests of the faults.
     SetQuietGapForTesting(5);
+    SetFirstByteTimeoutForTesting(300);
 }
 
 void TestDownloadAudit::download_data()
@@ -515,8 +517,16 @@ void TestDownloadAudit::allZeroExtendedStartRecordIsNotStored()
 class RealQuietGap
 {
 public:
-    RealQuietGap() { SetQuietGapForTesting(0); }
-    ~RealQuietGap() { SetQuietGapForTesting(5); }
+    RealQuietGap()
+    {
+        SetQuietGapForTesting(0);
+        SetFirstByteTimeoutForTesting(0);
+    }
+    ~RealQuietGap()
+    {
+        SetQuietGapForTesting(5);
+        SetFirstByteTimeoutForTesting(300);
+    }
 };
 
 // A device that never stops sending cannot hold the download: each exchange ends when the

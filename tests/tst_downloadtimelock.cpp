@@ -183,8 +183,10 @@ void TestDownloadTimeLock::initTestCase()
     if (!SimulatorProcess::available())
         QSKIP("device simulator not built");
     // The simulator writes each answer at once and whole: a short quiet gap keeps the sixty
-    // exchanges of a download quick.
+    // exchanges of a download quick, and a short wait for a first byte the requests the
+    // keypad leaves unanswered (its seed search, the faults).
     SetQuietGapForTesting(10);
+    SetFirstByteTimeoutForTesting(300);
 }
 
 void TestDownloadTimeLock::download_data()

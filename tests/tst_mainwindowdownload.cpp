@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "device/Protocol.h"
+#include "device/SerialLink.h"
 #include "testsupport/SimulatorProcess.h"
 #include "testsupport/TestSupport.h"
 
@@ -21,6 +22,12 @@ class TestMainWindowDownload : public QObject
     Q_OBJECT
 
 private slots:
+    // The simulator writes each answer at once and whole, or not at all.
+    void initTestCase()
+    {
+        SetQuietGapForTesting(5);
+        SetFirstByteTimeoutForTesting(300);
+    }
     void init() { TestSupport::useFreshApplicationDir(); }
 
     void lockAudit_data();

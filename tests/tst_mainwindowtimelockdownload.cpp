@@ -172,8 +172,9 @@ void TestMainWindowTimeLockDownload::initTestCase()
 {
     if (!SimulatorProcess::available())
         QSKIP("device simulator not built");
-    // The simulator writes each answer at once and whole.
+    // The simulator writes each answer at once and whole, or not at all.
     SetQuietGapForTesting(10);
+    SetFirstByteTimeoutForTesting(300);
 }
 
 void TestMainWindowTimeLockDownload::tablesShowTheProgramme_data()
