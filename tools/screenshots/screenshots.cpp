@@ -3,12 +3,14 @@
 // technician does, saves the window on each tab as a PNG and exports the events as a PDF (the
 // script renders its first page).
 //
-//   screenshots OUTDIR PDF SCENARIO FAMILY-ENTRY [EVENTS]
+//   screenshots OUTDIR PDF SCENARIO FAMILY-ENTRY [EVENTS [LANGUAGE]]
 //
 // FAMILY-ENTRY is the Download menu's entry for the scenario's family ("Tolvik Audit"); lock 1's
 // last EVENTS events (default 300) are downloaded. Writes events.png, configuration.png and
-// timelock.png into OUTDIR and the export to PDF, whose path its page footers show. Exits 1 when
-// a step fails, saying which.
+// timelock.png into OUTDIR and the export to PDF, whose path its page footers show. With
+// LANGUAGE (the Language menu's entry in English, "Italian"), that language is chosen once the
+// audit is on screen, and the settings dialog is saved too (settings.png). Exits 1 when a step
+// fails, saying which.
 
 #include "app/MainWindow.h"
 #include "device/SerialLink.h"
@@ -83,6 +85,7 @@ int main(int argc, char *argv[])
     const QString pdf = arguments.at(2);
     const QString entry = arguments.at(4);
     const QString events = arguments.value(5, QStringLiteral("300"));
+    const QString language = arguments.value(6);
 
     QFile scenario(arguments.at(3));
     if (!scenario.open(QIODevice::ReadOnly))
@@ -93,8 +96,11 @@ int main(int argc, char *argv[])
     // The simulator answers every request at once, in one write: a short quiet gap is enough.
     SetQuietGapForTesting(5);
 
-    // Fresh settings: English, the default formats, the window at its first-start size.
+    // Fresh settings: English, the default formats, the window at its first-start size; the
+    // catalogues the build made, for another language.
     TestSupport::useFreshApplicationDir();
+    if (!language.isEmpty() && !TestSupport::installCatalogues())
+        return fail("no translation catalogues in the build folder");
     MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -106,6 +112,21 @@ int main(int argc, char *argv[])
     const QStringList timeLockMessages = download(window, QStringLiteral("Time Lock - DST"), events);
     if (!done(timeLockMessages))
         return fail("the time-lock download said: " + timeLockMessages.join(" / "));
+
+    if (!language.isEmpty()) {
+        if (!TestSupport::chooseMenuEntry(window.findChild<QToolButton *>("btnLanguage"), language))
+            return fail("no language " + language);
+        bool saved = false;
+        TestSupport::driveModals([&] { QTest::mouseClick(window.findChild<QToolButton *>("btnSettings"), Qt::LeftButton); },
+                                 [&](QWidget *modal) {
+                                     QTest::qWait(200);
+                                     saved = modal->grab().save(out.filePath("settings.png"), "PNG", 0);
+                                     modal->close();
+                                     return true;
+                                 });
+        if (!saved)
+            return fail("cannot write settings.png");
+    }
 
     for (const auto &[tab, name] : {std::pair{"tab_2", "configuration"}, {"tab_3", "timelock"}, {"tab", "events"}}) {
         if (!saveTab(window, tab, out.filePath(QString::fromLatin1(name) + ".png")))
