@@ -4,7 +4,9 @@
 #include "testsupport/SimulatorProcess.h"
 #include "testsupport/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +39,7 @@ private slots:
     void keypadTextsShowNoNulCharacters_data();
     void keypadTextsShowNoNulCharacters();
     void countOfOneSendsNoNextRecordFrame();
+    void theChosenInterfaceIsUsed();
     void endMarkerGivesAnEmptyTable();
     void failures_data();
     void failures();
@@ -253,6 +256,30 @@ void TestMainWindowDownload::keypadTextsShowNoNulCharacters()
              labels);
     for (const char *label : {"labelLockName", "labelLockSN", "labelLockVersion", "labelTD", "labelOW"})
         QVERIFY2(labelText(window, label).isEmpty(), label);
+}
+
+// With two interfaces listed, the one the user picks is the one the download uses, also after
+// the list is refreshed before the operation.
+void TestMainWindowDownload::theChosenInterfaceIsUsed()
+{
+    SimulatorProcess simulator;
+    QVERIFY(simulator.start(scenario(0)));
+    MainWindow window(nullptr, [&simulator] { return QStringList{"/dev/bh-no-such-port", simulator.slavePath()}; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *combo = window.findChild<QComboBox *>("comboBox");
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    // The list ignores a release that comes right after it opened (the opening click's own).
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(combo->currentText(), simulator.slavePath());
+
+    const Outcome outcome = download(window, 0, "Lock 1", "0");
+
+    QCOMPARE(outcome.log.messages, QStringList({"Done\nEvents read: 5."}));
+    QCOMPARE(outcome.rows, LockRows);
 }
 
 void TestMainWindowDownload::countOfOneSendsNoNextRecordFrame()
