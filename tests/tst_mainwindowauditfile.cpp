@@ -1,6 +1,7 @@
 #include "app/AppPaths.h"
 #include "app/MainWindow.h"
 #include "device/SerialLink.h"
+#include "documents/AuditFile.h"
 #include "testsupport/ExportReaders.h"
 #include "testsupport/SimulatorProcess.h"
 #include "testsupport/TestSupport.h"
@@ -44,6 +45,8 @@ private slots:
     void failedSaveIsReported();
     void unsavedAuditIsNotDiscardedUnasked_data();
     void unsavedAuditIsNotDiscardedUnasked();
+    void timeLockOverAKeyAuditAsksFirst_data();
+    void timeLockOverAKeyAuditAsksFirst();
     void conversionWithoutWindow_data();
     void conversionWithoutWindow();
 };
@@ -292,13 +295,14 @@ void TestMainWindowAuditFile::unsavedAuditIsNotDiscardedUnasked_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("discard");
-    for (const char *action : {"New", "Open", "Download"}) {
+    for (const char *action : {"New", "Open", "Download", "Read key", "Drop"}) {
         QTest::addRow("%s, No", action) << action << false;
         QTest::addRow("%s, Yes", action) << action << true;
     }
 }
 
-// After a download, New, Open and another download ask first; No leaves everything as it was.
+// After a download, New, Open, another download, reading a key and a dropped file ask first;
+// No leaves everything as it was.
 void TestMainWindowAuditFile::unsavedAuditIsNotDiscardedUnasked()
 {
     QFETCH(QString, action);
@@ -308,6 +312,12 @@ void TestMainWindowAuditFile::unsavedAuditIsNotDiscardedUnasked()
     MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
     downloadLockAndTimeLock(window);
     const QStringList before = view(window);
+    // A file to drop, written without the Save button (which would make the audit saved).
+    QTemporaryDir dir;
+    const QString dropped = dir.filePath("other.aud");
+    QString error;
+    QVERIFY2(AuditFile::save(dropped, AuditFile::capture(window, "", AuditFile::LockDeviceCode), &error),
+             qPrintable(error));
 
     const TestSupport::ModalLog log = TestSupport::driveModals(
         [&] {
@@ -315,6 +325,10 @@ void TestMainWindowAuditFile::unsavedAuditIsNotDiscardedUnasked()
                 QTest::mouseClick(window.findChild<QToolButton *>("buttonNew"), Qt::LeftButton);
             else if (action == "Open")
                 QTest::mouseClick(window.findChild<QToolButton *>("buttonOpen"), Qt::LeftButton);
+            else if (action == "Read key")
+                QTest::mouseClick(window.findChild<QToolButton *>("toolButton_2"), Qt::LeftButton);
+            else if (action == "Drop")
+                dropFile(window, dropped);
             else
                 TestSupport::chooseMenuEntry(window.findChild<QToolButton *>("btnDownlad"), "Tolvik Audit");
         },
@@ -323,18 +337,76 @@ void TestMainWindowAuditFile::unsavedAuditIsNotDiscardedUnasked()
                 box->button(discard ? QMessageBox::Yes : QMessageBox::No)->click();
                 return true;
             }
-            modal->close();  // the file dialog or the device choice that follows a Yes
+            // The file dialog, the device choice or the key read that follow a Yes.
+            modal->close();
             return true;
         });
 
     QCOMPARE(log.messages, QStringList{"The audit on screen has not been saved. Discard it?"});
     if (discard) {
-        QVERIFY(TestSupport::tableRows(&window, "tableWidget").isEmpty());
-        QCOMPARE(log.dialogs.size(), action == "New" ? 0 : 1);
+        const bool opensAgain = action == "Drop";  // the dropped file is the same audit
+        QCOMPARE(TestSupport::tableRows(&window, "tableWidget").isEmpty(), !opensAgain);
+        QCOMPARE(log.dialogs.size(), action == "New" || action == "Drop" ? 0 : 1);
+        QCOMPARE(window.hasUnsavedAudit(), false);
     } else {
         QCOMPARE(view(window), before);
         QVERIFY(log.dialogs.isEmpty());
         QVERIFY(window.hasUnsavedAudit());
+    }
+}
+
+void TestMainWindowAuditFile::timeLockOverAKeyAuditAsksFirst_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+// A time-lock programme read from a keypad replaces the Dallas key audit on screen: when that
+// audit has not been saved, the download asks first.
+void TestMainWindowAuditFile::timeLockOverAKeyAuditAsksFirst()
+{
+    QFETCH(bool, discard);
+    QString error;
+    const QByteArray image = SimulatorProcess::collectKeyImage(
+        "include " BHA_SCENARIOS "/ambrel.scn\nkey collect lock 1 at 2023-06-01 10:00:00\n", &error);
+    QVERIFY2(image.size() == 8192, qPrintable(error));
+    QTemporaryDir dir;
+    QFile key(dir.filePath("key.bin"));
+    QVERIFY(key.open(QIODevice::WriteOnly) && key.write(image) == image.size());
+    key.close();
+    SimulatorProcess simulator;
+    QVERIFY2(simulator.start("include " BHA_SCENARIOS "/tolvik-timelock.scn\nkey family 0x0C image "
+                             + key.fileName().toLocal8Bit() + "\n"),
+             qPrintable(simulator.errorString()));
+    MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
+
+    const QStringList read = TestSupport::answerMessageBoxes(
+        [&] { QTest::mouseClick(window.findChild<QToolButton *>("toolButton_2"), Qt::LeftButton); });
+    QCOMPARE(read, QStringList{"Done"});
+    QVERIFY(window.hasUnsavedAudit() && !window.directAudit);
+    const QStringList before = view(window);
+
+    const TestSupport::ModalLog log = TestSupport::driveModals(
+        [&] { TestSupport::chooseMenuEntry(window.findChild<QToolButton *>("btnDownlad"), "Time Lock - DST"); },
+        [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (box && box->text().startsWith("The audit on screen")) {
+                box->button(discard ? QMessageBox::Yes : QMessageBox::No)->click();
+                return true;
+            }
+            return false;
+        });
+
+    if (discard) {
+        QCOMPARE(log.messages, QStringList({"The audit on screen has not been saved. Discard it?", "Done"}));
+        QVERIFY(window.directAudit);
+        QVERIFY(TestSupport::tableRows(&window, "tableWidget").isEmpty());
+        QVERIFY(!TestSupport::tableRows(&window, "tableWidgetT1").isEmpty());
+    } else {
+        QCOMPARE(log.messages, QStringList{"The audit on screen has not been saved. Discard it?"});
+        QCOMPARE(view(window), before);
+        QVERIFY(!window.directAudit);
     }
 }
 
