@@ -122,14 +122,10 @@ void DownloadAuditWorker::doWork()
     if (stopIfRequested())
         return;
     frame.length = Protocol::OpenSession(frame.bytes, sizeof frame.bytes, seed);
-    unsigned char sessionKey[4];
+    unsigned char sessionKey[SessionKeySize];
     if (!requestOrFail(frame, answer, tr("No answer from keypad"))
-        || !expectOrFail(answer, 2, Reply::OpenSessionEcho, communicationError))
+        || !sessionKeyOrFail(answer, sessionKey, communicationError))
         return;
-    if (!answer.copy(Reply::SessionKeyFirst, sizeof sessionKey, sessionKey)) {
-        fail(communicationError);
-        return;
-    }
     report(3);
 
     // 4. The keypad's identification text: option block 0xF0, read enciphered. A silent
@@ -138,18 +134,15 @@ void DownloadAuditWorker::doWork()
         return;
     frame.length = Protocol::ReadOption(frame.bytes, sizeof frame.bytes, IdentificationBlock, 0, IdentificationLength,
                                         seed);
-    frame.length = Protocol::EncryptDue(port(), portName, frame.bytes, static_cast<unsigned char>(frame.length),
-                                        sessionKey, seed, false);
+    encipher(frame, sessionKey, seed, false);
     if (!requestOrFail(frame, answer, tr("No answer from keypad"))
         || !expectOrFail(answer, 2, Reply::ReadOptionEcho, communicationError))
         return;
     // Without the interface's deciphering the identification bytes would be whatever the
     // enciphered answer held: the download fails rather than keep them.
-    if (answer.length() > 255
-        || Protocol::DecryptDue(port(), portName, answer.bytes, static_cast<unsigned char>(answer.length()),
-                                sessionKey, seed, false)
-               == 0
-        || !answer.copy(Reply::OptionDataFirst, IdentificationLength, configBuffer + IdentificationOffset)) {
+    if (!decipherOrFail(answer, sessionKey, seed, false, communicationError))
+        return;
+    if (!answer.copy(Reply::OptionDataFirst, IdentificationLength, configBuffer + IdentificationOffset)) {
         fail(communicationError);
         return;
     }

@@ -1,5 +1,6 @@
 #include "device/DeviceWorker.h"
 
+#include "device/Protocol.h"
 #include "device/SerialLink.h"
 #include "device/ThreadHandOver.h"
 #include "device/WorkerLink.h"
@@ -82,25 +83,20 @@ void DeviceWorker::switchMode(bool interfaceMode)
     OpenPort(serialPort, portName, interfaceMode);
 }
 
-bool DeviceWorker::sendOnce(const Frame &frame, Answer &answer, int capacity)
+bool DeviceWorker::exchangeOnce(const Frame &frame, Answer &answer, int capacity)
 {
     answer.result = SendCommand(serialPort, frame.bytes, frame.length, answer.bytes,
                                 std::min(capacity, int(Answer::Capacity)), false, &stopRequested);
     return answer.answered();
 }
 
-bool DeviceWorker::exchangeOnce(const Frame &frame, Answer &answer, int capacity)
-{
-    return sendOnce(frame, answer, capacity);
-}
-
 bool DeviceWorker::exchange(const Frame &frame, Answer &answer, int capacity)
 {
-    if (sendOnce(frame, answer, capacity))
+    if (exchangeOnce(frame, answer, capacity))
         return true;
     if (stopRequested)
         return false;
-    return sendOnce(frame, answer, capacity);
+    return exchangeOnce(frame, answer, capacity);
 }
 
 bool DeviceWorker::requestOrFail(const Frame &frame, Answer &answer, const QString &noAnswerText)
@@ -123,6 +119,33 @@ bool DeviceWorker::expectOrFail(const Answer &answer, int index, unsigned char v
 bool DeviceWorker::expectLengthOrFail(const Answer &answer, int count, const QString &wrongText)
 {
     if (answer.carries(count))
+        return true;
+    fail(wrongText);
+    return false;
+}
+
+bool DeviceWorker::sessionKeyOrFail(const Answer &answer, unsigned char *sessionKey, const QString &wrongText)
+{
+    if (answer.at(2) == Protocol::Reply::OpenSessionEcho
+        && answer.copy(Protocol::Reply::SessionKeyFirst, SessionKeySize, sessionKey))
+        return true;
+    fail(wrongText);
+    return false;
+}
+
+void DeviceWorker::encipher(Frame &frame, const unsigned char *sessionKey, unsigned char seed, bool interfaceMode)
+{
+    frame.length = Protocol::EncryptDue(serialPort, portName, frame.bytes, static_cast<unsigned char>(frame.length),
+                                        sessionKey, seed, interfaceMode);
+}
+
+bool DeviceWorker::decipherOrFail(Answer &answer, const unsigned char *sessionKey, unsigned char seed,
+                                  bool interfaceMode, const QString &wrongText)
+{
+    if (answer.length() <= 255
+        && Protocol::DecryptDue(serialPort, portName, answer.bytes, static_cast<unsigned char>(answer.length()),
+                                sessionKey, seed, interfaceMode)
+               != 0)
         return true;
     fail(wrongText);
     return false;

@@ -104,6 +104,21 @@ protected:
     // True when the answer carries bytes 0..count-1; otherwise ends the operation with `wrongText`.
     bool expectLengthOrFail(const Answer &answer, int count, const QString &wrongText);
 
+    // The keypad's session: 4 key bytes of an OpenSession answer.
+    static constexpr int SessionKeySize = 4;
+    // Takes the session key from an OpenSession answer into `sessionKey`; an answer without the
+    // echo or too short for the key ends the operation with `wrongText`.
+    bool sessionKeyOrFail(const Answer &answer, unsigned char *sessionKey, const QString &wrongText);
+    // Has the interface encipher a lock-link request in place (the port is in interface mode when
+    // `interfaceMode`). A request the interface did not encipher gets length 0: no device answers
+    // it, so the exchange that sends it reports the failure.
+    void encipher(Frame &frame, const unsigned char *sessionKey, unsigned char seed, bool interfaceMode);
+    // Has the interface decipher a lock-link answer in place (the port is in interface mode when
+    // `interfaceMode`). An answer the interface does not decipher still holds cipher bytes, never
+    // data: that, or an answer too long to decipher, ends the operation with `wrongText`.
+    bool decipherOrFail(Answer &answer, const unsigned char *sessionKey, unsigned char seed, bool interfaceMode,
+                        const QString &wrongText);
+
     // Ends the operation silently when a stop was requested; true when it did.
     bool stopIfRequested();
     // setProgress(true), updateProgress(percent) and SetText(text, false).
@@ -126,7 +141,6 @@ private slots:
 private:
     friend class DeviceOperationDialog;
     void end();
-    bool sendOnce(const Frame &frame, Answer &answer, int capacity);
 
     QSerialPort *serialPort = nullptr;
     bool hasEnded = false;

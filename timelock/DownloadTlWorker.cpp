@@ -115,13 +115,9 @@ void DownloadTlWorker::doWork()
             fail(noAnswer);
         return;
     }
-    unsigned char sessionKey[4];
-    if (!expectOrFail(answer, 2, Reply::OpenSessionEcho, communicationError))
+    unsigned char sessionKey[SessionKeySize];
+    if (!sessionKeyOrFail(answer, sessionKey, communicationError))
         return;
-    if (!answer.copy(Reply::SessionKeyFirst, sizeof sessionKey, sessionKey)) {
-        fail(communicationError);
-        return;
-    }
     const unsigned char seed = Protocol::SeedForFamily(family);
     const bool wholeProgramme = family == Protocol::Corvane || family == Protocol::Tolvik;
     const int total = wholeProgramme ? FullReadSteps : DstReadSteps;
@@ -158,8 +154,7 @@ void DownloadTlWorker::doWork()
         Frame &request = requests[i];
         request.length = Protocol::ReadOption(request.bytes, sizeof request.bytes, read.block, read.offset,
                                               read.count, seed);
-        request.length = Protocol::EncryptDue(port(), portName, request.bytes,
-                                              static_cast<unsigned char>(request.length), sessionKey, seed, true);
+        encipher(request, sessionKey, seed, true);
     }
 
     // 8, 9. Send them all; the answers stay enciphered until the next step.
@@ -179,16 +174,10 @@ void DownloadTlWorker::doWork()
     for (int i = 0; i < reads; ++i) {
         if (reportAndStop(percentOf(3 + 2 * reads + i, total)))
             return;
-        Answer &reply = replies[i];
-        if (reply.length() > 255
-            || Protocol::DecryptDue(port(), portName, reply.bytes, static_cast<unsigned char>(reply.length()),
-                                    sessionKey, seed, true)
-                   == 0) {
-            fail(communicationError);
+        if (!decipherOrFail(replies[i], sessionKey, seed, true, communicationError))
             return;
-        }
         const OptionRead &read = plan[i];
-        takeOptionData(reply, read.count, buffers[read.buffer] + read.offset);
+        takeOptionData(replies[i], read.count, buffers[read.buffer] + read.offset);
     }
 
     // 12, 13.
