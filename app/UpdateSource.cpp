@@ -1,10 +1,10 @@
 #include "app/UpdateSource.h"
 
 #include "app/AppPaths.h"
+#include "documents/FileWriting.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -106,13 +106,8 @@ bool saveImage(const QByteArray &content)
     const QString path = localImagePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A short write leaves the old copy in place: the temporary file goes with `file`.
-    if (file.write(content) != content.size())
-        return false;
-    return file.commit();
+    // A short write leaves the old copy in place.
+    return FileWriting::replaceWith(path, content, nullptr);
 }
 
 }  // namespace UpdateSource

@@ -1,12 +1,12 @@
 #include "documents/AuditFile.h"
 
 #include "audit/AuditState.h"
+#include "documents/FileWriting.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -149,29 +149,17 @@ QByteArray serialize(const Content &content)
 
 bool write(QIODevice *device, const Content &content)
 {
-    const QByteArray bytes = serialize(content);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = device->write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
+    return FileWriting::writeAll(device, serialize(content));
 }
 
 bool save(const QString &path, const Content &content, QString *errorMessage)
 {
-    // Unbuffered, so that every failed write reaches QSaveFile while it is writing: a write that
-    // failed only when the buffer was flushed on commit() would go unnoticed, and a cut file
-    // would replace the old one (seen with Qt 5.15 on a full disk). Without commit() the
-    // destructor throws the temporary file away and leaves `path` as it was.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write(&file, content) && file.commit())
+    QString reason;
+    if (FileWriting::replaceWith(path, serialize(content), &reason))
         return true;
     if (errorMessage) {
         *errorMessage = QCoreApplication::translate("MainWindow", "Unable to save the audit to %1:\n%2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString());
+                            .arg(QDir::toNativeSeparators(path), reason);
     }
     return false;
 }

@@ -80,8 +80,8 @@ QByteArray serialize(const Content &content);
 // less than all of it; its errorString() then tells why.
 bool write(QIODevice *device, const Content &content);
 
-// Saves `content` to `path` through QSaveFile: the file is replaced only once everything has
-// been written, so an existing file is never left half-written. On failure (the folder is
+// Saves `content` to `path` with FileWriting::replaceWith(): the file is replaced only once
+// everything has been written, so an existing file is never left half-written. On failure (the folder is
 // read-only, the disk is full, ...) returns false and sets `errorMessage` to a translated text
 // naming the file and the reason, for a critical message box.
 bool save(const QString &path, const Content &content, QString *errorMessage);

@@ -5,6 +5,18 @@
 
 namespace FileWriting {
 
+bool writeAll(QIODevice *device, const QByteArray &contents)
+{
+    qint64 done = 0;
+    while (done < contents.size()) {
+        const qint64 written = device->write(contents.constData() + done, contents.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 bool replaceWith(const QString &fileName, const QByteArray &contents, QString *error)
 {
     QSaveFile file(fileName);
@@ -14,9 +26,9 @@ bool replaceWith(const QString &fileName, const QByteArray &contents, QString *e
         file.cancelWriting();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    const bool whole = file.write(contents) == contents.size() && file.flush() && file.size() == contents.size();
+    const bool whole = writeAll(&file, contents) && file.size() == contents.size();
     if (!whole || file.error() != QFileDevice::NoError) {
         return fail(file.error() != QFileDevice::NoError
                         ? file.errorString()
