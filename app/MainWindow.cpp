@@ -792,6 +792,20 @@ void MainWindow::ParseDst()
     fillTable(ui->tableWidgetDst, TimeLockTexts::dstRows(dstBuffer, TimeLockTexts::Formats::fromSettings()));
 }
 
+void MainWindow::ParseTimeLock(bool extendedPeriods)
+{
+    ParseT1();
+    ParseT2();
+    ParseT3();
+    if (extendedPeriods) {
+        ParseExtendedClOp();
+    } else {
+        ParseCl();
+        ParseOp();
+    }
+    ParseDst();
+}
+
 void MainWindow::refillTimeLockTables()
 {
     const QPair<QTableWidget *, void (MainWindow::*)()> tables[] = {
@@ -939,16 +953,7 @@ void MainWindow::onTimeLock()
         std::memset(keyImage, 0, sizeof keyImage);
     }
     download.storeInto(*this);
-    ParseT1();
-    ParseT2();
-    ParseT3();
-    if (extendedPeriods) {
-        ParseExtendedClOp();
-    } else {
-        ParseOp();
-        ParseCl();
-    }
-    ParseDst();
+    ParseTimeLock(extendedPeriods);
     unsavedAudit = true;
 }
 
@@ -1011,12 +1016,7 @@ bool MainWindow::OpenAuditFile(const QString &path)
     AuditFile::restore(content, *this);
     if (directAudit) {
         ParseEvents(content.deviceCode);
-        ParseT1();
-        ParseT2();
-        ParseT3();
-        ParseCl();
-        ParseOp();
-        ParseDst();
+        ParseTimeLock();
         ParseConfig();
     } else {
         ParseEventsBuffer(keyImage);

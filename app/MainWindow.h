@@ -86,8 +86,9 @@ public:
     void SetConfig();
 
     // Time Lock tab: each rebuilds its table from the raw buffers and the current settings.
-    // After a download: ParseT1, ParseT2, ParseT3, then ParseExtendedClOp for extended-format
-    // periods or ParseOp and ParseCl, then ParseDst. Everywhere else the plain ones.
+    // ParseTimeLock runs them all: ParseT1, ParseT2, ParseT3, then ParseExtendedClOp for
+    // extended-format periods as downloaded or ParseOp and ParseCl, then ParseDst.
+    void ParseTimeLock(bool extendedPeriods = false);
     void ParseT1();
     void ParseT2();  // tableWidgetT2 and its title label_13 are shown only while it has rows
     void ParseT3();  // the same for tableWidgetT3 and label_15

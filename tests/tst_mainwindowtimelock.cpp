@@ -92,12 +92,7 @@ void TestMainWindowTimeLock::tablesFillAndFollowTheSettings()
     put(window.closingBuffer, 0, {25, 0x1C, 0, 18, 26, 0x9C, 30, 7});
     put(window.openingBuffer, 8, {24, 0x0C, 0, 8, 24, 0x0C, 0, 12});
     put(window.dstBuffer, 0, {29, 3, 25, 10, 26});
-    window.ParseT1();
-    window.ParseT2();
-    window.ParseT3();
-    window.ParseOp();
-    window.ParseCl();
-    window.ParseDst();
+    window.ParseTimeLock();
 
     QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT1"), QStringList({"Sunday|08.30|17.00", "Monday|14.00|18.30"}));
     QCOMPARE(TestSupport::tableRows(&window, "tableWidgetT2"), QStringList());

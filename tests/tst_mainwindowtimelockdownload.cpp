@@ -303,12 +303,7 @@ void TestMainWindowTimeLockDownload::failedDownloadLeavesTheWindowAsItWas()
     MainWindow window(nullptr, [&simulator] { return QStringList{simulator.slavePath()}; });
     QVERIFY(showTimeLockTab(window));
     putOwnProgramme(window);
-    window.ParseT1();
-    window.ParseT2();
-    window.ParseT3();
-    window.ParseCl();
-    window.ParseOp();
-    window.ParseDst();
+    window.ParseTimeLock();
     window.directAudit = false;
     std::memset(window.keyImage, 0x11, sizeof window.keyImage);
     window.findChild<QTableWidget *>("tableWidget")->setRowCount(3);

@@ -139,12 +139,7 @@ void fillAudit(MainWindow &window)
     std::memcpy(window.dstBuffer, dst, 5);
     window.ParseConfig();
     window.ParseEvents(1);
-    window.ParseT1();
-    window.ParseT2();
-    window.ParseT3();
-    window.ParseCl();
-    window.ParseOp();
-    window.ParseDst();
+    window.ParseTimeLock();
     window.MergeEvents();
     window.FilterEvents();
     window.ParseListView();

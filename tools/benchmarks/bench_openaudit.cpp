@@ -107,12 +107,7 @@ int main(int argc, char **argv)
         stage("restore the buffers");
         window.ParseEvents(content.deviceCode);
         stage("decode the events");
-        window.ParseT1();
-        window.ParseT2();
-        window.ParseT3();
-        window.ParseCl();
-        window.ParseOp();
-        window.ParseDst();
+        window.ParseTimeLock();
         stage("time-lock tables");
         window.ParseConfig();
         stage("configuration tab");
