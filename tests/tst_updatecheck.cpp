@@ -14,8 +14,6 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
-#include <signal.h>
-#include <sys/resource.h>
 
 // The update check at start-up and the download it offers, against a real FTP server on
 // 127.0.0.1, a server that accepts and never answers, and a refused port.
@@ -77,29 +75,6 @@ QString serverUrl(const QString &kind, const FtpServerProcess &ftp, const QTcpSe
         return QStringLiteral("ftp://technician:Sesame-4711@127.0.0.1:%1").arg(TestSupport::refusedPort());
     return ftp.baseUrl();
 }
-
-// Limits the size of files this process writes, as a full disk would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -245,9 +220,9 @@ void TestUpdateCheck::download()
         QFile file(downloads);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    std::unique_ptr<FileSizeLimit> diskFull;
+    std::unique_ptr<TestSupport::FileSizeLimit> diskFull;
     if (folder == QLatin1String("full"))
-        diskFull = std::make_unique<FileSizeLimit>(256 * 1024);
+        diskFull = std::make_unique<TestSupport::FileSizeLimit>(256 * 1024);
 
     // The user acts once the progress bar has moved; the handler itself never waits.
     bool acted = false;

@@ -1,6 +1,7 @@
 #include "testsupport/FtpServerProcess.h"
 
-#include <QDeadlineTimer>
+#include "testsupport/TestSupport.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <signal.h>
@@ -47,18 +48,12 @@ bool FtpServerProcess::start(int bytesPerSecond, int timeoutMs)
         error = process.errorString();
         return false;
     }
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!process.canReadLine()) {
-        if (process.state() != QProcess::Running || deadline.hasExpired()
-            || !process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
-            if (process.canReadLine())
-                break;
-            error = QStringLiteral("no port from the FTP server: ") + QString::fromLocal8Bit(process.readAllStandardError());
-            stop();
-            return false;
-        }
+    QByteArray line;
+    if (!TestSupport::waitForFirstLine(process, timeoutMs, line)) {
+        error = QStringLiteral("no port from the FTP server: ") + QString::fromLocal8Bit(process.readAllStandardError());
+        stop();
+        return false;
     }
-    const QByteArray line = process.readLine().trimmed();
     port = line.startsWith("PORT ") ? line.mid(5).toInt() : 0;
     if (port <= 0) {
         error = QStringLiteral("unexpected first line from the FTP server: ") + QString::fromLatin1(line);

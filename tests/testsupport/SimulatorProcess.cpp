@@ -1,6 +1,7 @@
 #include "testsupport/SimulatorProcess.h"
 
-#include <QDeadlineTimer>
+#include "testsupport/TestSupport.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -122,19 +123,14 @@ bool SimulatorProcess::start(const QByteArray &scenario, const QStringList &extr
         return false;
     }
 
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!process.canReadLine()) {
-        if (process.state() != QProcess::Running || deadline.hasExpired()
-            || !process.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
-            if (!process.canReadLine()) {
-                error = QStringLiteral("no slave path from the simulator: ")
-                        + QString::fromLocal8Bit(process.readAllStandardError());
-                stop();
-                return false;
-            }
-        }
+    QByteArray line;
+    if (!TestSupport::waitForFirstLine(process, timeoutMs, line)) {
+        error = QStringLiteral("no slave path from the simulator: ")
+                + QString::fromLocal8Bit(process.readAllStandardError());
+        stop();
+        return false;
     }
-    slave = QString::fromLocal8Bit(process.readLine()).trimmed();
+    slave = QString::fromLocal8Bit(line);
     return !slave.isEmpty();
 }
 

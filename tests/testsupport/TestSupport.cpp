@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -197,17 +199,39 @@ bool answerFileDialog(QWidget *modal, const QString &path)
     return true;
 }
 
-void withFileSizeLimit(qint64 bytes, const std::function<void()> &action)
+bool waitForFirstLine(QProcess &process, int timeoutMs, QByteArray &line)
 {
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!process.canReadLine()) {
+        if (process.state() != QProcess::Running || deadline.hasExpired()
+            || !process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
+            if (!process.canReadLine())
+                return false;
+        }
+    }
+    line = process.readLine().trimmed();
+    return true;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
+    getrlimit(RLIMIT_FSIZE, &m_saved);
+    rlimit limited = m_saved;
     limited.rlim_cur = rlim_t(bytes);
     setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, m_previousHandler);
+}
+
+void withFileSizeLimit(qint64 bytes, const std::function<void()> &action)
+{
+    const FileSizeLimit limit(bytes);
     action();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 }
 
 TableTranslator::TableTranslator(const char *context, const QHash<QString, QString> &translations)

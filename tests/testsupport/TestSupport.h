@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QTranslator>
 #include <functional>
+#include <sys/resource.h>
 
+class QProcess;
 class QTemporaryDir;
 class QToolButton;
 class QWidget;
@@ -59,8 +61,26 @@ QStringList tableRows(const QWidget *window, const char *tableName);
 // its Save button; an empty path presses Cancel. False when `modal` is not a file dialog.
 bool answerFileDialog(QWidget *modal, const QString &path);
 
-// Runs `action` as on a disk with `bytes` of room: no file of this process may grow past that
-// size (writes beyond it fail as they do on a full disk).
+// Waits up to `timeoutMs` for the first line `process` writes to its standard output. True with
+// the line, trimmed, in `line`; false when the process ends or the time passes first.
+bool waitForFirstLine(QProcess &process, int timeoutMs, QByteArray &line);
+
+// While it lives, this process writes as on a disk with `bytes` of room: no file may grow past
+// that size (writes beyond it fail as they do on a full disk).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// Runs `action` under a FileSizeLimit of `bytes`.
 void withFileSizeLimit(qint64 bytes, const std::function<void()> &action);
 
 // A translator from a table of source texts to translations within one context, installed
