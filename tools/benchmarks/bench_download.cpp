@@ -4,16 +4,14 @@
 //
 // Usage: bench_download [records]   (default 500; needs the bhsim binary next to the build)
 
+#include "DeviceBench.h"
 #include "acquisition/DownloadAuditWorker.h"
 #include "audit/AuditState.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QThread>
 #include <cstdio>
 #include <memory>
 
@@ -37,61 +35,25 @@ int main(int argc, char *argv[])
     }
 
     QProcess simulator;
-    simulator.start(QStringLiteral(BHA_SIMULATOR), {"--scenario", scenario, "--log", log});
-    if (!simulator.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "the simulator did not start\n");
+    const QString port = DeviceBench::startSimulator(simulator, scenario, log);
+    if (port.isEmpty())
         return 1;
-    }
-    const QString port = QString::fromLocal8Bit(simulator.readLine()).trimmed();
 
     auto state = std::make_unique<AuditState>();
     bool success = false;
-    auto *worker = new DownloadAuditWorker(port, state->eventBuffer, state->configBuffer, 1, records, 0, &success);
-    QThread thread;
-    worker->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::started, worker, &DeviceWorker::doWork);
-    QObject::connect(worker, &DeviceWorker::finished, &thread, &QThread::quit);
-    QObject::connect(worker, &DeviceWorker::finished, worker, &QObject::deleteLater);
-    QObject::connect(worker, &DeviceWorker::ErrorCritical, [](const QString &text) {
-        std::fprintf(stderr, "download failed: %s\n", qPrintable(text));
-    });
-
-    QElapsedTimer timer;
-    timer.start();
-    thread.start();
-    while (!thread.wait(10))
-        QCoreApplication::processEvents();
-    const double measured = timer.nsecsElapsed() / 1e9;
-    QCoreApplication::processEvents();
-
-    simulator.terminate();
-    simulator.waitForFinished(3000);
+    const double measured = DeviceBench::runWorker(
+        new DownloadAuditWorker(port, state->eventBuffer, state->configBuffer, 1, records, 0, &success));
+    DeviceBench::stopSimulator(simulator);
     if (!success)
         return 1;
 
-    // The protocol's lower bound, from the frames the simulator saw.
-    QFile file(log);
-    file.open(QIODevice::ReadOnly);
-    QTextStream in(&file);
-    double lineTime = 0;
-    int exchanges = 0;
-    int bytes = 0;
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
-        if (fields.size() < 4 || (fields[2] != "rx" && fields[2] != "tx"))
-            continue;
-        const double baud = fields[1] == "iface" ? 19200 : 2400;
-        const int count = fields.size() - 3;
-        bytes += count;
-        lineTime += count * 10 / baud;
-        if (fields[2] == "tx")
-            ++exchanges;
-    }
-    const double bound = lineTime + exchanges * 0.040;
+    const DeviceBench::Bound b = DeviceBench::protocolBound(log);
+    const int exchanges = b.answered;
+    const double bound = b.seconds;
 
     std::printf("download of %d lock records with line-rate emulation\n", records);
-    std::printf("  exchanges answered   %d (%d bytes on the line)\n", exchanges, bytes);
-    std::printf("  line time            %.3f s\n", lineTime);
+    std::printf("  exchanges answered   %d (%d bytes on the line)\n", exchanges, b.bytes);
+    std::printf("  line time            %.3f s\n", b.lineSeconds);
     std::printf("  + 40 ms quiet each   %.3f s  = lower bound\n", bound);
     std::printf("  measured             %.3f s  (%+.2f %% over the bound)\n", measured,
                 (measured - bound) / bound * 100);
