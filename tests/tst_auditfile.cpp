@@ -131,6 +131,7 @@ private slots:
     void failingWrite();
     void failingRead_data();
     void failingRead();
+    void readErrorIsNotTakenForAShortFile();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void readOnlyFolder_data();
@@ -565,6 +566,26 @@ void TestAuditFile::failingRead()
     QCOMPARE(reader.read(&device, content), valid);
     QCOMPARE(reader.hasError(), !valid);
     QCOMPARE(reader.errorString().isEmpty(), valid);
+}
+
+// A short file counts its missing digest bytes as 0, so a key audit file whose digest ends in a
+// zero byte is valid without that byte. The same byte unreadable is a read error: not valid.
+void TestAuditFile::readErrorIsNotTakenForAShortFile()
+{
+    QByteArray file;
+    for (quint32 seed = 1; !file.endsWith('\0'); ++seed)
+        file = sampleFile(false, seed);
+    const int lastByte = file.size() - 1;
+
+    Content content;
+    QVERIFY(readBytes(file.left(lastByte), content));
+
+    FailingDevice device(lastByte);
+    device.setData(file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    AuditFileReader reader;
+    QVERIFY(!reader.read(&device, content));
+    QVERIFY(reader.hasError());
 }
 
 void TestAuditFile::fullDiskKeepsTheOldFile_data()
