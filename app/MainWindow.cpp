@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QSet>
 #include <QSettings>
 #include <cstring>
 #include <vector>
@@ -595,10 +596,21 @@ void MainWindow::ParseListView()
     table->setColumnWidth(EventTexts::ColumnNumber, numberWidth);
     // Dates in the 12-hour format, or in a larger font, are wider than the column's 150
     // pixels: it takes what the widest date needs, so that no date reads "05/03/2024 …".
+    // Dates of one pattern differ only in their digits (one width, as above) and AM/PM, so each
+    // shape is measured once: measuring every date took a third of an audit's opening.
     int dateText = 0;
     int dateRow = -1;
     const QFontMetrics metrics(table->font());
+    QSet<QString> measuredShapes;
     for (int row = 0; row < rows.size(); ++row) {
+        QString shape = rows[row].date;
+        for (QChar &c : shape) {
+            if (c.isDigit())
+                c = QLatin1Char('0');
+        }
+        if (measuredShapes.contains(shape))
+            continue;
+        measuredShapes.insert(shape);
         const int advance = metrics.horizontalAdvance(rows[row].date);
         if (advance > dateText) {
             dateText = advance;
