@@ -92,7 +92,7 @@ keyimage-corpus)
     exit 0
     ;;
 auditfile)
-    sources=(tools/fuzz/fuzz_auditfile.cpp documents/AuditFile.cpp audit/AuditState.cpp)
+    sources=(tools/fuzz/fuzz_auditfile.cpp documents/AuditFile.cpp documents/FileWriting.cpp audit/AuditState.cpp)
     options=()
     ;;
 keyimage)
